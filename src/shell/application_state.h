@@ -1,0 +1,23 @@
+// The one state object of the program: every process-wide table lives here,
+// created once by main() (or a test) and passed by reference.
+#pragma once
+
+#include "cutlayout/layout_records.h"
+#include "cutlayout/material_record.h"
+#include "platform/dialogs.h"
+#include "shell/shell_state.h"
+#include "work/part_record.h"
+
+namespace hozokko {
+
+struct ApplicationState {
+    explicit ApplicationState(Dialogs& dialogs) : dialogs(dialogs) {}
+
+    Dialogs& dialogs;
+    ShellState shell;
+    WorkTables work;
+    MaterialTables materials;
+    LayoutTables layout;
+};
+
+} // namespace hozokko

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages hozokko needs to build and test, when missing.
+set -euo pipefail
+
+packages=(
+    build-essential    # C++ compiler and make tools
+    cmake              # build configuration
+    ninja-build        # fast incremental builds
+    ccache             # keeps rebuilds quick
+    pkg-config
+    libfmt-dev         # text formatting
+    nlohmann-json3-dev # JSON output of the command-line tool
+    libcli11-dev       # command-line parsing
+    libgtest-dev       # unit tests
+    libgmock-dev
+    libbenchmark-dev   # speed measurements in bench/
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    echo "Please install these packages as root: ${missing[*]}" >&2
+    exit 1
+fi
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

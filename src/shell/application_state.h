@@ -18,6 +18,8 @@ struct ApplicationState {
     WorkTables work;
     MaterialTables materials;
     LayoutTables layout;
+    // Display name of the open work, kept in its rule file.
+    std::string workName;
 };
 
 } // namespace hozokko

@@ -1,0 +1,31 @@
+// The resize-rule file of a work: the W, H and D rules of every part and the
+// work's display name, kept in the program's data folder under the work's
+// file name with "._" appended.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace hozokko {
+
+struct ApplicationState;
+struct WorkTables;
+
+// systemDataPath/data/def/<work file name>._
+std::filesystem::path ruleFilePath(const std::string& systemDataPath,
+                                   const std::string& workFileName);
+
+// Fills the rules of the parts and `workName` from the rule file of the open
+// work (`workFileName`). A missing file is first written from the current
+// tables. Unreadable items are skipped; absent fields keep their values.
+void readResizeRules(ApplicationState& state);
+
+// Writes the current rules and `workName` for the work file `fileName` in
+// the current layout. Returns false when the file could not be written.
+bool writeResizeRules(const ApplicationState& state, const std::string& fileName);
+
+// The display name stored in a work's rule file; the file name without its
+// extension when none is stored. A missing file is written first.
+std::string readWorkName(const ApplicationState& state, const std::string& fileName);
+
+} // namespace hozokko

@@ -47,6 +47,9 @@ struct ModelEntry {
 // The work's materials and the master list. Counts are the sizes of the
 // vectors; the names of the counters stay as accessors.
 struct MaterialTables {
+    // A record's number is 16-bit; no table grows past what it can index.
+    static constexpr int capacity = 32767;
+
     std::vector<MaterialRecord> workMaterials;
     std::vector<MaterialRecord> materialMaster;
     std::vector<GroupType> groupTypes;

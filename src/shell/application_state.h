@@ -4,9 +4,11 @@
 
 #include "cutlayout/layout_records.h"
 #include "cutlayout/material_record.h"
+#include "drawings/dimension_line.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"
 #include "work/part_record.h"
+#include "work/parts_tree.h"
 
 namespace hozokko {
 
@@ -16,6 +18,8 @@ struct ApplicationState {
     Dialogs& dialogs;
     ShellState shell;
     WorkTables work;
+    PartsTree partsTree;
+    DimensionTables dimensions;
     MaterialTables materials;
     LayoutTables layout;
     // Display name of the open work, kept in its rule file.

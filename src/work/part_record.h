@@ -119,6 +119,8 @@ struct WorkTables {
 
     std::string workFileName;
     std::string workTitle;
+    // Title stored in the work file's layout section; kept, not shown.
+    std::string storedTitle;
     std::array<float, 3> openedSize{};
     bool workModified = false;
     std::array<float, 3> scaleValues{};

@@ -1,0 +1,34 @@
+// Saving the open work through the save dialog: the current layout (.dtz)
+// and the export for the first edition (.dtf), with the overwrite question
+// and the messages for cancelling and for each kind of write error.
+#pragma once
+
+#include <string>
+
+namespace hozokko {
+
+struct ApplicationState;
+
+enum class SaveResult {
+    saved = 0,     // the file was written
+    failed = 1,    // the dialog or the disk failed; the user was told, nothing was written
+    cancelled = 2, // the user cancelled the dialog
+};
+
+struct SaveOutcome {
+    SaveResult result = SaveResult::cancelled;
+    std::string fileName;  // the file written, without folder
+    std::string workLabel; // the main window's work label: "作品名 : " and the work's name
+};
+
+SaveOutcome saveWorkV2(ApplicationState& state);
+SaveOutcome exportWorkV1(ApplicationState& state);
+
+// The message the save buttons show after a successful save.
+std::string saveCompletedMessage(const ApplicationState& state, const std::string& fileName);
+
+// The work's file name with the extension changed to `extension` (".dtz" or
+// ".dtf"); a name with neither gets it appended.
+std::string withWorkExtension(const std::string& fileName, const std::string& extension);
+
+} // namespace hozokko

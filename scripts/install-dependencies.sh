@@ -14,6 +14,7 @@ packages=(
     libgtest-dev       # unit tests
     libgmock-dev
     libbenchmark-dev   # speed measurements in bench/
+    python3            # checks the JSON of the command-line tool in its tests
 )
 
 missing=()

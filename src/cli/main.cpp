@@ -1,15 +1,99 @@
 // hozokko-cli: the program's work without a window, for scripts and tests.
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "cli/cli_session.h"
+#include "cli/tables_json.h"
+#include "design/open_work.h"
+
+namespace {
+
+using namespace hozokko;
+
+constexpr int exitBadInput = 1;
+constexpr int exitBadUsage = 2;
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "hozokko-cli: %s\n", message.c_str());
+    return exitBadInput;
+}
+
+struct WorkArguments {
+    std::string work;
+    std::string rules;
+};
+
+void addWorkArguments(CLI::App& command, WorkArguments& arguments) {
+    command.add_option("WORK", arguments.work, "Work file (.dtz or .dtf)")->required();
+    command.add_option("--rules", arguments.rules, "Rule file to use instead of the work's own");
+}
+
+// Opens the work as the main window does; prints what went wrong.
+bool openForCommand(CliSession& session, const WorkArguments& arguments) {
+    const std::filesystem::path work(arguments.work);
+    OpenWorkRequest request;
+    request.folder = work.has_parent_path() ? work.parent_path().string() : ".";
+    request.fileName = work.filename().string();
+    if (!arguments.rules.empty())
+        request.rulesFile = arguments.rules;
+    const OpenWorkResult result = openWork(session.state(), request);
+    if (!result.ok()) {
+        fail(result.error);
+        return false;
+    }
+    for (const std::string& warning : result.read.warnings)
+        std::fprintf(stderr, "hozokko-cli: warning: %s: %s\n", arguments.work.c_str(),
+                     warning.c_str());
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    CLI::App app{"hozokko-cli: woodworking design tool for beginners, without a window"};
+    CLI::App app{"hozokko-cli: the woodworking design tool for beginners, without a window"};
     app.set_version_flag("--version", std::string("hozokko-cli ") + HOZOKKO_VERSION);
-    CLI11_PARSE(app, argc, argv);
-    if (argc == 1) {
-        std::fputs(app.help().c_str(), stdout);
+    app.require_subcommand(0, 1);
+
+    CliOptions options;
+    app.add_option("--data-dir", options.dataDir,
+                   "The program's data folder (rule files in its data/def); the user's by default");
+    app.add_option("--language", options.language, "Language of messages: ja or en")
+        ->check(CLI::IsMember({"ja", "en"}));
+
+    WorkArguments showArguments;
+    CLI::App* show = app.add_subcommand("show", "Print the tables of a work as JSON");
+    addWorkArguments(*show, showArguments);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return exitBadUsage;
+    }
+
+    if (app.get_subcommands().empty()) {
+        std::cout << app.help();
+        return 0;
+    }
+
+    CliSession session;
+    if (const std::string problem = session.prepare(options); !problem.empty())
+        return fail(problem);
+
+    if (*show) {
+        if (!openForCommand(session, showArguments))
+            return exitBadInput;
+        std::cout << workTablesJson(session.state()).dump(2) << '\n';
+        return 0;
     }
     return 0;
 }

@@ -150,6 +150,18 @@ void readKeyedItems(ItemReader& reader, ApplicationState& state) {
     }
 }
 
+void readRules(ItemReader& reader, ApplicationState& state) {
+    std::string tag;
+    reader.read(tag);
+    if (tag == tagV100) {
+        readFixedRecords(reader, state.work, 4);
+    } else if (tag == tagV101) {
+        readFixedRecords(reader, state.work, 5);
+    } else if (tag == tagV102) {
+        readKeyedItems(reader, state);
+    }
+}
+
 } // namespace
 
 std::filesystem::path ruleFilePath(const std::string& systemDataPath,
@@ -164,17 +176,16 @@ void readResizeRules(ApplicationState& state) {
     auto reader = ItemReader::open(path);
     if (!reader && writeResizeRules(state, state.work.workFileName))
         reader = ItemReader::open(path);
+    if (reader)
+        readRules(*reader, state);
+}
+
+bool readResizeRulesFile(ApplicationState& state, const std::filesystem::path& path) {
+    auto reader = ItemReader::open(path);
     if (!reader)
-        return;
-    std::string tag;
-    reader->read(tag);
-    if (tag == tagV100) {
-        readFixedRecords(*reader, state.work, 4);
-    } else if (tag == tagV101) {
-        readFixedRecords(*reader, state.work, 5);
-    } else if (tag == tagV102) {
-        readKeyedItems(*reader, state);
-    }
+        return false;
+    readRules(*reader, state);
+    return true;
 }
 
 bool writeResizeRules(const ApplicationState& state, const std::string& fileName) {

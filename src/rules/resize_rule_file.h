@@ -20,6 +20,10 @@ std::filesystem::path ruleFilePath(const std::string& systemDataPath,
 // tables. Unreadable items are skipped; absent fields keep their values.
 void readResizeRules(ApplicationState& state);
 
+// Reads the rules and `workName` from a rule file named directly; false
+// when the file cannot be opened (nothing is written then).
+bool readResizeRulesFile(ApplicationState& state, const std::filesystem::path& path);
+
 // Writes the current rules and `workName` for the work file `fileName` in
 // the current layout. Returns false when the file could not be written.
 bool writeResizeRules(const ApplicationState& state, const std::string& fileName);

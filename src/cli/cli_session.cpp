@@ -1,0 +1,48 @@
+// Set-up of a command-line run.
+#include "cli/cli_session.h"
+
+#include "platform/system.h"
+#include "shell/language_choice.h"
+#include "shell/language_table.h"
+#include "shell/palette.h"
+#include "shell/paths.h"
+#include "shell/startup.h"
+
+namespace hozokko {
+
+CliSession::CliSession() : state_(dialogs_) {}
+
+std::string CliSession::prepare(const CliOptions& options) {
+    ShellState& shell = state_.shell;
+    shell.programFolder = HOZOKKO_DEFAULT_DATA_DIR;
+
+    const auto choice = parseLanguageChoice(options.language);
+    if (!choice)
+        return "--language takes ja or en";
+    const LanguageLoadOutcome language = loadLanguageTable(
+        shell.language, languageFileFor(shell.programFolder, *choice));
+    if (language.result == LanguageLoadResult::missingFile)
+        selectJapanese(shell.language);
+    else if (language.result != LanguageLoadResult::loaded)
+        return language.message.empty() ? "the language file is damaged" : language.message;
+    shell.appTitle = appTitleText;
+    chooseFonts(shell);
+    buildDefaultPalette(shell.palette);
+    state_.work.defaultGroupName = shell.language.isJapanese() ? "未定義" : "Default Group";
+
+    AppSettings& settings = shell.settings;
+    if (!options.dataDir.empty()) {
+        settings.systemDataPath = normalizeSeparators(options.dataDir);
+    } else {
+        const std::string documents = documentsFolder(dialogs_);
+        if (documents.empty())
+            return "the documents folder cannot be found; name a data folder with --data-dir";
+        settings.systemDataPath = joinPath(documents, "hozokkoV2");
+    }
+    settings.materialDataPath = settings.systemDataPath;
+    settings.userDataPath = joinPath(settings.systemDataPath, "data");
+    settings.currentWorkFolder = settings.userDataPath;
+    return {};
+}
+
+} // namespace hozokko

@@ -1,0 +1,46 @@
+// Opening a work: the one sequence the main window and the command-line tool
+// share, so both see the same tables.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "work/work_file_reader.h"
+#include "work/work_tables.h"
+
+namespace hozokko {
+
+struct ApplicationState;
+
+struct OpenWorkRequest {
+    // Folder and file name of the work.
+    std::string folder;
+    std::string fileName;
+    // A rule file named directly; by default the work's own rule file in
+    // the program's data folder (written first when missing).
+    std::optional<std::filesystem::path> rulesFile;
+};
+
+struct OpenWorkResult {
+    WorkReadResult read;
+    // Empty when the work was opened; else one line naming the file and the
+    // cause (the work file or a named rule file could not be read).
+    std::string error;
+
+    bool ok() const { return error.empty(); }
+};
+
+// Steps of opening that belong to the 3D scene; empty functions do nothing.
+struct OpenWorkHooks {
+    WorkReadHooks reading;
+    SceneRecolour recolour;
+};
+
+// Clears the work, its cut layout and dimension lines, reads the work file
+// and its rules, sets the work-level values, numbers the part types and
+// takes the base copy every resize starts from.
+OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
+                        const OpenWorkHooks& hooks = {});
+
+} // namespace hozokko

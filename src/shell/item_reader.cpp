@@ -62,10 +62,17 @@ std::optional<ItemReader> ItemReader::open(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    // A read error (such as a folder opened as a file) throws out of the
+    // stream buffer instead of setting the stream's state.
+    try {
+        std::string bytes((std::istreambuf_iterator<char>(file)),
+                          std::istreambuf_iterator<char>());
+        if (file.bad())
+            return std::nullopt;
+        return ItemReader(std::move(bytes));
+    } catch (const std::ios_base::failure&) {
         return std::nullopt;
-    return ItemReader(std::move(bytes));
+    }
 }
 
 bool ItemReader::atEnd() const {

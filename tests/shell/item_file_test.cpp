@@ -208,6 +208,7 @@ TEST(ItemFile, SaveReplacesTheFileOnlyWhenWrittenWhole) {
     // A save into a folder that does not exist fails and leaves nothing.
     EXPECT_TRUE(second.saveTo(folder / "missing" / "work.dtz"));
     EXPECT_FALSE(ItemReader::open(folder / "absent.dtz"));
+    EXPECT_FALSE(ItemReader::open(folder)) << "a folder is no file";
     fs::remove_all(folder);
 }
 

@@ -5,16 +5,17 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "shell/shell_state.h"
 
 namespace hozokko {
 
 enum class LanguageLoadResult {
-    loaded,             // a language was chosen (Japanese or the table's)
-    missingFile,        // no Language.txt: nothing chosen, every text empty
-    endWithMessage,     // the file ends inside a record: show `message`, then end
-    endWithoutMessage,  // any other read error: end without a message
+    loaded,            // a language was chosen (Japanese or the table's)
+    missingFile,       // no Language.txt: nothing chosen, every text empty
+    endWithMessage,    // the file ends inside a record: show `message`, then end
+    endWithoutMessage, // any other read error: end without a message
 };
 
 struct LanguageLoadOutcome {
@@ -27,5 +28,13 @@ LanguageLoadOutcome loadLanguageTable(LanguageTable& table, const std::filesyste
 
 // Entry `number` of the chosen column; empty when there is none.
 std::string languageText(const LanguageTable& table, int number);
+
+// The text the user sees: the built-in Japanese text when the interface is
+// Japanese, language text `number` otherwise.
+std::string uiText(const LanguageTable& table, std::string_view japanese, int number);
+
+// Chooses the built-in Japanese texts: code "JP", column 0, and "JP" in entry
+// 0 of column 0, the entry the main window tests before replacing captions.
+void selectJapanese(LanguageTable& table);
 
 } // namespace hozokko

@@ -43,6 +43,9 @@ struct ShellState {
     std::string uiFontNameProportional;
     // Folder of the shipped data (Language.txt, the material templates).
     std::string programFolder;
+    // The user's documents folder as found at start-up; empty when the
+    // system could not name it. The program's folders are derived from it.
+    std::string documentsFolder;
     // Which drawing area the mouse last moved over (see the wheel zoom).
     int16_t mouseOverArea = 0;
 };

@@ -1,0 +1,124 @@
+// Start-up of the application shell.
+#include "shell/startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "shell/palette.h"
+#include "shell/paths.h"
+
+namespace hozokko {
+
+namespace {
+
+void createFolder(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(toFilesystemPath(path), ignored);
+}
+
+// The palette file color.tbl replaces the default colours where it exists.
+// Its reader belongs with the material files; this is where it runs.
+void readPaletteFile(ApplicationState&) {}
+
+// The material master is loaded once the shell is set up, before the main
+// window sets itself up; its reader belongs with the material files.
+void loadMaterialMaster(ApplicationState&) {}
+
+// Step 1. A missing language file selects nothing, which would leave every
+// text empty; the built-in Japanese texts are shown instead.
+bool loadLanguage(ApplicationState& app, const StartupEnvironment& environment,
+                  StartupOutcome& outcome) {
+    ShellState& shell = app.shell;
+    shell.programFolder = environment.programFolder;
+    const auto file =
+        languageFileFor(shell.programFolder, environment.language, environment.variable);
+    outcome.language = loadLanguageTable(shell.language, file);
+    switch (outcome.language.result) {
+    case LanguageLoadResult::loaded:
+        return true;
+    case LanguageLoadResult::missingFile:
+        selectJapanese(shell.language);
+        outcome.builtInJapanese = true;
+        return true;
+    case LanguageLoadResult::endWithMessage:
+        app.dialogs.showMessage(outcome.language.message);
+        break;
+    case LanguageLoadResult::endWithoutMessage:
+        break;
+    }
+    outcome.endProgram = true;
+    return false;
+}
+
+// Steps 6 to 9: the program's folders and the settings file.
+void setUpFolders(ApplicationState& app, const StartupEnvironment& environment,
+                  StartupOutcome& outcome) {
+    ShellState& shell = app.shell;
+    AppSettings& settings = shell.settings;
+    shell.documentsFolder = documentsFolder(app.dialogs, environment.variable);
+    const std::string& documents = shell.documentsFolder;
+
+    settings.systemDataPath = joinPath(documents, "\\hozokkoV2");
+    settings.materialDataPath = settings.systemDataPath;
+    createFolder(settings.systemDataPath);
+
+    // On a machine without the file there is no older version's data to
+    // move: it is written with the current values first, so the question
+    // about moving data is not asked, and then read like any other.
+    const auto file = settingsFilePath(settings);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        writeSettings(settings, documents);
+    if (std::filesystem::exists(file, error))
+        outcome.settings = readSettings(settings, documents, shell.language, app.dialogs);
+
+    if (settings.userDataPath.empty())
+        settings.userDataPath = defaultUserDataPath(documents);
+    settings.userDataPath = normalizeSeparators(settings.userDataPath);
+    createFolder(settings.userDataPath);
+    createFolder(joinPath(settings.userDataPath, "\\img"));
+
+    if (!folderExists(toFilesystemPath(joinPath(settings.systemDataPath, "\\data\\def"))))
+        createFolder(joinPath(settings.systemDataPath, "\\data\\def"));
+}
+
+} // namespace
+
+void chooseFonts(ShellState& shell) {
+    const bool japanese = shell.language.languageColumn != 1;
+    shell.uiFontName = japanese ? "ＭＳ ゴシック" : "MS Sans Serif";
+    shell.uiFontNameProportional = japanese ? "ＭＳ Ｐゴシック" : "MS Sans Serif";
+}
+
+StartupOutcome runStartup(ApplicationState& app, const StartupEnvironment& environment) {
+    StartupOutcome outcome;
+    ShellState& shell = app.shell;
+    if (!loadLanguage(app, environment, outcome))
+        return outcome;
+
+    shell.appTitle = appTitleText;
+
+    buildDefaultPalette(shell.palette);
+    readPaletteFile(app);
+
+    // The window's captions follow the language table when the main window
+    // sets itself up.
+
+    shell.browserCommand =
+        readBrowserCommand(browserCommandText(environment.variable), environment.variable)
+            .value_or(std::string());
+
+    setUpFolders(app, environment, outcome);
+
+    const std::string images = joinPath(shell.settings.userDataPath, "\\img");
+    if (!folderExists(toFilesystemPath(images)))
+        createFolder(images);
+    chooseFonts(shell);
+    // The check for new sample works and the mouse-wheel hook belong to the
+    // main window and run when it has been made.
+
+    loadMaterialMaster(app);
+    return outcome;
+}
+
+} // namespace hozokko

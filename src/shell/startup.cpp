@@ -16,13 +16,13 @@ void createFolder(const std::string& path) {
     std::filesystem::create_directories(toFilesystemPath(path), ignored);
 }
 
-// The palette file color.tbl replaces the default colours where it exists.
-// Its reader belongs with the material files; this is where it runs.
+// Where the palette file color.tbl (loadPalette of the material files)
+// replaces the default colours; it is joined to start-up here.
 void readPaletteFile(ApplicationState&) {}
 
-// The material master is loaded once the shell is set up, before the main
-// window sets itself up; its reader belongs with the material files.
-void loadMaterialMaster(ApplicationState&) {}
+// Where the material master (loadMaterialMaster of the material files) is
+// loaded, once the shell is set up and before the main window sets itself up.
+void readMaterialMaster(ApplicationState&) {}
 
 // Step 1. A missing language file selects nothing, which would leave every
 // text empty; the built-in Japanese texts are shown instead.
@@ -99,7 +99,6 @@ StartupOutcome runStartup(ApplicationState& app, const StartupEnvironment& envir
     shell.appTitle = appTitleText;
 
     buildDefaultPalette(shell.palette);
-    readPaletteFile(app);
 
     // The window's captions follow the language table when the main window
     // sets itself up.
@@ -110,6 +109,11 @@ StartupOutcome runStartup(ApplicationState& app, const StartupEnvironment& envir
 
     setUpFolders(app, environment, outcome);
 
+    // The palette file lives beside app.sys, so it is read once the data
+    // folder is known: read right after the defaults, the folder would still
+    // be empty and the file (written when missing) would land in the root.
+    readPaletteFile(app);
+
     const std::string images = joinPath(shell.settings.userDataPath, "\\img");
     if (!folderExists(toFilesystemPath(images)))
         createFolder(images);
@@ -117,7 +121,7 @@ StartupOutcome runStartup(ApplicationState& app, const StartupEnvironment& envir
     // The check for new sample works and the mouse-wheel hook belong to the
     // main window and run when it has been made.
 
-    loadMaterialMaster(app);
+    readMaterialMaster(app);
     return outcome;
 }
 

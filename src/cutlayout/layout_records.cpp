@@ -43,7 +43,8 @@ void readBlockRecords(ItemReader& reader, LayoutBlockReport& report, std::vector
             return;
         }
         Record record;
-        readLine(reader, record);
+        if (readLine(reader, record) == ReadStatus::endOfFile)
+            report.truncated = true; // kept with the fields that were there
         if (report.keptCount < capacity)
             table[static_cast<std::size_t>(firstSlot + report.keptCount++)] = std::move(record);
         else

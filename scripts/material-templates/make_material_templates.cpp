@@ -40,8 +40,8 @@ struct Material {
     float thickness;
     float width;
     float length;
-    double price; // yen, typical home-centre price of one piece
-    int32_t colour; // 0x00BBGGRR
+    double price;              // yen, typical home-centre price of one piece
+    int32_t colour;            // 0x00BBGGRR
     const char* freePlacement; // "1" for sheets, which are laid out freely
 };
 
@@ -67,10 +67,10 @@ std::vector<Material> materials() {
         double prices[4];
     };
     const Lumber lumber[] = {
-        {"1x2", 19, 38, {298, 428, 598, 748}},       {"1x3", 19, 63, {398, 558, 748, 948}},
-        {"1x4", 19, 89, {548, 758, 1080, 1380}},     {"1x6", 19, 140, {898, 1280, 1680, 2080}},
-        {"1x8", 19, 184, {1380, 1880, 2480, 3080}},  {"2x2", 38, 38, {498, 698, 898, 1180}},
-        {"2x3", 38, 63, {598, 828, 1080, 1380}},     {"2x4", 38, 89, {698, 948, 1280, 1580}},
+        {"1x2", 19, 38, {298, 428, 598, 748}},      {"1x3", 19, 63, {398, 558, 748, 948}},
+        {"1x4", 19, 89, {548, 758, 1080, 1380}},    {"1x6", 19, 140, {898, 1280, 1680, 2080}},
+        {"1x8", 19, 184, {1380, 1880, 2480, 3080}}, {"2x2", 38, 38, {498, 698, 898, 1180}},
+        {"2x3", 38, 63, {598, 828, 1080, 1380}},    {"2x4", 38, 89, {698, 948, 1280, 1580}},
         {"2x6", 38, 140, {1280, 1780, 2280, 2780}},
     };
     const int feet[] = {6, 8, 10, 12};
@@ -78,8 +78,8 @@ std::vector<Material> materials() {
     for (const Lumber& l : lumber)
         for (int k = 0; k < 4; ++k)
             list.push_back({fmt::format("{}材 {}F", l.size, feet[k]),
-                            fmt::format("{} SPF {}ft", l.size, feet[k]), "1", l.thickness,
-                            l.width, lengths[k], l.prices[k], spfColour, "0"});
+                            fmt::format("{} SPF {}ft", l.size, feet[k]), "1", l.thickness, l.width,
+                            lengths[k], l.prices[k], spfColour, "0"});
 
     // Sheets of 910 x 1820 ("saburoku").
     struct Sheet {
@@ -111,8 +111,8 @@ std::vector<Material> materials() {
     };
     for (const Sheet& s : sheets)
         list.push_back({fmt::format("{} {}mm", s.japanese, s.thickness),
-                        fmt::format("{} {}mm", s.english, s.thickness), s.group, s.thickness,
-                        910, 1820, s.price, s.colour, "1"});
+                        fmt::format("{} {}mm", s.english, s.thickness), s.group, s.thickness, 910,
+                        1820, s.price, s.colour, "1"});
 
     // Pine laminated boards, 18 mm: width, length, price.
     struct Board {
@@ -125,30 +125,30 @@ std::vector<Material> materials() {
                             {600, 1820, 6480}};
     for (const Board& b : boards)
         list.push_back({fmt::format("パイン集成材 18x{}x{}", b.width, b.length),
-                        fmt::format("Pine laminated 18x{}x{}", b.width, b.length), "3", 18,
-                        b.width, b.length, b.price, pineColour, "1"});
+                        fmt::format("Pine laminated 18x{}x{}", b.width, b.length), "3", 18, b.width,
+                        b.length, b.price, pineColour, "1"});
 
     // Round dowels: the diameter is both thickness and width.
     struct Dowel {
         float diameter;
         double prices[2]; // 910 and 1820 long
     };
-    const Dowel dowels[] = {{15, {198, 358}}, {20, {298, 548}}, {24, {398, 748}},
-                            {30, {598, 1080}}};
+    const Dowel dowels[] = {
+        {15, {198, 358}}, {20, {298, 548}}, {24, {398, 748}}, {30, {598, 1080}}};
     const float dowelLengths[] = {910, 1820};
     for (const Dowel& d : dowels)
         for (int k = 0; k < 2; ++k)
             list.push_back({fmt::format("丸棒 φ{} {}mm", d.diameter, dowelLengths[k]),
                             fmt::format("Round dowel {} dia. {}mm", d.diameter, dowelLengths[k]),
-                            "4", d.diameter, d.diameter, dowelLengths[k], d.prices[k],
-                            dowelColour, "0"});
+                            "4", d.diameter, d.diameter, dowelLengths[k], d.prices[k], dowelColour,
+                            "0"});
 
-    list.push_back({"杉 野地板 12x180", "Cedar board 12x180", "5", 12, 180, 1820, 398,
-                    cedarColour, "0"});
-    list.push_back({"杉 垂木 30x40", "Cedar rafter 30x40", "5", 30, 40, 3000, 498, cedarColour,
-                    "0"});
-    list.push_back({"ヒノキ 角材 30x30", "Hinoki square 30x30", "5", 30, 30, 1820, 698,
-                    hinokiColour, "0"});
+    list.push_back(
+        {"杉 野地板 12x180", "Cedar board 12x180", "5", 12, 180, 1820, 398, cedarColour, "0"});
+    list.push_back(
+        {"杉 垂木 30x40", "Cedar rafter 30x40", "5", 30, 40, 3000, 498, cedarColour, "0"});
+    list.push_back(
+        {"ヒノキ 角材 30x30", "Hinoki square 30x30", "5", 30, 30, 1820, 698, hinokiColour, "0"});
     return list;
 }
 

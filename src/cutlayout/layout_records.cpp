@@ -85,11 +85,11 @@ ReadStatus readLayoutRecord(ItemReader& reader, LayoutPart& part) {
 void writeLayoutRecord(ItemWriter& writer, const LayoutPart& part) {
     const auto& a = part.endAngles;
     const auto& o = part.endOffsets;
-    writer.writeLine(part.key, part.thickness, a[0], a[1], a[2], a[3], a[4], o[0], o[1], o[2],
-                     o[3], o[4], o[5], o[6], o[7], o[8], part.warning, part.initialWidth,
-                     part.width, part.typeNumber, part.material, part.rotated, part.x,
-                     part.mirrored, part.materialName, part.stock, part.spareFlag, part.y,
-                     part.spareValue, part.turnedOver, part.length, part.sharedCut);
+    writer.writeLine(part.key, part.thickness, a[0], a[1], a[2], a[3], a[4], o[0], o[1], o[2], o[3],
+                     o[4], o[5], o[6], o[7], o[8], part.warning, part.initialWidth, part.width,
+                     part.typeNumber, part.material, part.rotated, part.x, part.mirrored,
+                     part.materialName, part.stock, part.spareFlag, part.y, part.spareValue,
+                     part.turnedOver, part.length, part.sharedCut);
 }
 
 LayoutBlockReport readStockBlock(ItemReader& reader, LayoutTables& layout) {
@@ -100,8 +100,8 @@ LayoutBlockReport readStockBlock(ItemReader& reader, LayoutTables& layout) {
 }
 
 void writeStockBlock(ItemWriter& writer, const LayoutTables& layout) {
-    const int16_t count = static_cast<int16_t>(std::clamp<int32_t>(layout.stockCount, 0,
-                                                                   stockCapacity));
+    const int16_t count =
+        static_cast<int16_t>(std::clamp<int32_t>(layout.stockCount, 0, stockCapacity));
     writer.writeLine(stockMarker);
     writer.writeLine(count);
     for (int16_t k = 0; k < count; ++k)
@@ -117,8 +117,8 @@ LayoutBlockReport readLayoutBlock(ItemReader& reader, LayoutTables& layout) {
 }
 
 void writeLayoutBlock(ItemWriter& writer, const LayoutTables& layout) {
-    const int16_t count = static_cast<int16_t>(std::clamp<int32_t>(layout.layoutCount, 0,
-                                                                   layoutCapacity));
+    const int16_t count =
+        static_cast<int16_t>(std::clamp<int32_t>(layout.layoutCount, 0, layoutCapacity));
     writer.writeLine(layoutMarker);
     writer.writeLine(count);
     for (int16_t k = 1; k <= count; ++k)

@@ -92,10 +92,10 @@ MasterFileState readMasterFile(MaterialTables& tables, const std::filesystem::pa
 } // namespace
 
 MasterLoadResult loadMaterialMaster(MaterialTables& tables, const std::string& materialDataPath,
-                                    const std::string& programFolder,
-                                    const LanguageTable& language, Dialogs& dialogs) {
-    const std::filesystem::path masterFile = toFilesystemPath(joinPath(materialDataPath,
-                                                                       masterFileName));
+                                    const std::string& programFolder, const LanguageTable& language,
+                                    Dialogs& dialogs) {
+    const std::filesystem::path masterFile =
+        toFilesystemPath(joinPath(materialDataPath, masterFileName));
     MasterFileState state = readMasterFile(tables, masterFile);
     if (state == MasterFileState::loaded)
         return MasterLoadResult::loaded;
@@ -110,9 +110,8 @@ MasterLoadResult loadMaterialMaster(MaterialTables& tables, const std::string& m
         templateName = japaneseTemplateName;
     }
     std::error_code error;
-    std::filesystem::copy_file(toFilesystemPath(joinPath(programFolder, templateName)),
-                               masterFile, std::filesystem::copy_options::overwrite_existing,
-                               error);
+    std::filesystem::copy_file(toFilesystemPath(joinPath(programFolder, templateName)), masterFile,
+                               std::filesystem::copy_options::overwrite_existing, error);
     if (error)
         return MasterLoadResult::templateCopyFailed;
 
@@ -130,8 +129,7 @@ MasterLoadResult loadMaterialMaster(ApplicationState& state) {
 }
 
 void migrateOldMaterials(MaterialTables& tables, const std::string& materialDataPath) {
-    auto reader = ItemReader::open(toFilesystemPath(joinPath(materialDataPath,
-                                                             oldMasterFileName)));
+    auto reader = ItemReader::open(toFilesystemPath(joinPath(materialDataPath, oldMasterFileName)));
     if (!reader)
         return;
     std::string tag;
@@ -146,9 +144,8 @@ void migrateOldMaterials(MaterialTables& tables, const std::string& materialData
     while (!reader->atEnd() && materials.size() < MaterialTables::capacity) {
         MaterialRecord record;
         const int16_t position = countOf(materials.size());
-        const ReadStatus status = nineItemLines
-                                      ? readMaterialLine(*reader, record, position)
-                                      : readOldMaterialLine(*reader, record, position);
+        const ReadStatus status = nineItemLines ? readMaterialLine(*reader, record, position)
+                                                : readOldMaterialLine(*reader, record, position);
         if (status == ReadStatus::endOfFile)
             break;
         if (!record.name.empty())
@@ -196,8 +193,8 @@ std::error_code writeMaterialMasterFile(const MaterialTables& tables,
 
 std::error_code writeMaterialMaster(const MaterialTables& tables,
                                     const std::string& materialDataPath) {
-    return writeMaterialMasterFile(tables, toFilesystemPath(joinPath(materialDataPath,
-                                                                     masterFileName)));
+    return writeMaterialMasterFile(tables,
+                                   toFilesystemPath(joinPath(materialDataPath, masterFileName)));
 }
 
 } // namespace hozokko

@@ -26,8 +26,8 @@ enum class MasterLoadResult {
 // tables. A missing master is first copied from the program folder's
 // Zairyo.tbl (Japanese interface, after telling the user) or ZairyoEN.tbl.
 MasterLoadResult loadMaterialMaster(MaterialTables& tables, const std::string& materialDataPath,
-                                    const std::string& programFolder,
-                                    const LanguageTable& language, Dialogs& dialogs);
+                                    const std::string& programFolder, const LanguageTable& language,
+                                    Dialogs& dialogs);
 MasterLoadResult loadMaterialMaster(ApplicationState& state);
 
 // Reads `materialDataPath`\Zairyo.dat (headerless six-item lines or

@@ -22,8 +22,8 @@ PaletteLoadResult loadPalette(ColourPalette& palette, const std::string& systemD
     for (int i = 1; i <= ColourPalette::lastEntry; ++i) {
         int32_t colour = 0;
         int32_t contrast = 0;
-        const ReadStatus status = reader->atEnd() ? ReadStatus::endOfFile
-                                                  : reader->readAll(colour, contrast);
+        const ReadStatus status =
+            reader->atEnd() ? ReadStatus::endOfFile : reader->readAll(colour, contrast);
         if (status == ReadStatus::badField)
             return PaletteLoadResult::damaged;
         if (status == ReadStatus::endOfFile) {

@@ -43,7 +43,8 @@ float partWidth(const PartRecord& part, const MaterialTables& materials) {
     if (part.width != 0)
         return part.width;
     if (part.material >= 0 && part.material < materials.materialCount()) {
-        const float standard = materials.workMaterials[static_cast<std::size_t>(part.material)].width;
+        const float standard =
+            materials.workMaterials[static_cast<std::size_t>(part.material)].width;
         if (standard != 0)
             return standard;
     }
@@ -80,7 +81,9 @@ std::string makePartKey(int32_t partIndex, const DateTime& when) {
                        when.hour, when.minute, when.second, partIndex);
 }
 
-std::string makePartKey(int32_t partIndex) { return makePartKey(partIndex, DateTime::now()); }
+std::string makePartKey(int32_t partIndex) {
+    return makePartKey(partIndex, DateTime::now());
+}
 
 // The fraction of the value in tenths decides: up to a quarter stays, up to
 // three quarters becomes a half, above that the next tenth; the same away
@@ -112,7 +115,9 @@ void resetWorkHeader(WorkTables& work, const DateTime& today) {
     work.header.zoom = 50;
 }
 
-void resetWorkHeader(WorkTables& work) { resetWorkHeader(work, DateTime::today()); }
+void resetWorkHeader(WorkTables& work) {
+    resetWorkHeader(work, DateTime::today());
+}
 
 bool classifyParts(WorkTables& work, const LanguageTable& language, Dialogs& dialogs,
                    const SceneRecolour& recolour) {

@@ -103,8 +103,13 @@ TEST(LayoutRecords, EndAnglesAndFlagsReadAsWholeNumbersHalvesAwayFromZero) {
         float stored;
         float read;
     };
-    for (const Case c : {Case{44.6f, 45}, {44.5f, 45}, {44.4f, 44}, {-44.5f, -45},
-                         {89.5f, 90}, {0.5f, 1}, {0, 0}}) {
+    for (const Case c : {Case{44.6f, 45},
+                         {44.5f, 45},
+                         {44.4f, 44},
+                         {-44.5f, -45},
+                         {89.5f, 90},
+                         {0.5f, 1},
+                         {0, 0}}) {
         LayoutPart part = sampleLayoutPart(1);
         part.endAngles = {c.stored, c.stored, c.stored, c.stored, c.stored};
         ItemWriter writer;

@@ -35,8 +35,8 @@ const char* const masterText = "\"[V2R200]\"\r\n"
 class MaterialMaster : public ::testing::Test {
 protected:
     MasterLoadResult load() {
-        return loadMaterialMaster(tables, dataFolder.path().string(),
-                                  programFolder.path().string(), language, dialogs);
+        return loadMaterialMaster(tables, dataFolder.path().string(), programFolder.path().string(),
+                                  language, dialogs);
     }
 
     testing::TempFolder dataFolder;

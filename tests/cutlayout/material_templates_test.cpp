@@ -17,8 +17,7 @@ MaterialTables expectSoundTemplate(const char* languageCode, const char* roundBa
     SCOPED_TRACE(languageCode);
     testing::TempFolder dataFolder;
     MaterialTables tables;
-    LanguageTable language{.languageTable = {}, .languageCode = languageCode,
-                           .languageColumn = 1};
+    LanguageTable language{.languageTable = {}, .languageCode = languageCode, .languageColumn = 1};
     ScriptedDialogs dialogs;
 
     EXPECT_EQ(loadMaterialMaster(tables, dataFolder.path().string(), HOZOKKO_DEFAULT_DATA_DIR,

@@ -47,10 +47,12 @@ TEST(SnapToGrid, SnapsToTheNearestTwentiethOfAMillimetreByItsRule) {
         float expected;
     };
     const Case cases[] = {
-        {12.34f, 12.35f},  {12.32f, 12.3f},   {12.38f, 12.4f},   {-12.34f, -12.35f},
-        {-12.32f, -12.3f}, {-12.38f, -12.4f}, {12.35f, 12.35f},  {12.3f, 12.3f},
-        {0.0f, 0.0f},      {-3.25f, -3.25f},  {7500.05f, 7500.05f}, {600.01f, 600.0f},
-        {599.99f, 600.0f}, {0.02f, 0.0f},     {0.03f, 0.05f},    {12.375f, 12.35f}, // exactly three quarters: the half
+        {12.34f, 12.35f},   {12.32f, 12.3f},      {12.38f, 12.4f},
+        {-12.34f, -12.35f}, {-12.32f, -12.3f},    {-12.38f, -12.4f},
+        {12.35f, 12.35f},   {12.3f, 12.3f},       {0.0f, 0.0f},
+        {-3.25f, -3.25f},   {7500.05f, 7500.05f}, {600.01f, 600.0f},
+        {599.99f, 600.0f},  {0.02f, 0.0f},        {0.03f, 0.05f},
+        {12.375f, 12.35f}, // exactly three quarters: the half
     };
     for (const Case& c : cases) {
         EXPECT_EQ(snapToGrid(c.value), c.expected) << c.value;
@@ -133,12 +135,12 @@ protected:
 
 TEST_F(ClassifyParts, NumbersTypesByMaterialLengthAndWidthDescending) {
     // Keys interleave the types: sorting by key first would separate B and A.
-    addPart(makePart("k3", 1, 600, 90));    // 1: A
-    addPart(makePart("k1", 1, 600, 90));    // 2: B, differs from A only in its key
-    addPart(makePart("k2", 2, 300, 40));    // 3: the highest material
+    addPart(makePart("k3", 1, 600, 90));     // 1: A
+    addPart(makePart("k1", 1, 600, 90));     // 2: B, differs from A only in its key
+    addPart(makePart("k2", 2, 300, 40));     // 3: the highest material
     addPart(makePart("k5", 1, 600.01f, 90)); // 4: equal to A once snapped
-    addPart(makePart("k4", 1, 900, 90));    // 5
-    addPart(makePart("k0", 1, 600, 45));    // 6
+    addPart(makePart("k4", 1, 900, 90));     // 5
+    addPart(makePart("k0", 1, 600, 45));     // 6
     work->currentPart = 5;
     int recoloured = 0;
 

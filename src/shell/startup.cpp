@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cutlayout/material_master.h"
+#include "cutlayout/palette_file.h"
 #include "shell/palette.h"
 #include "shell/paths.h"
 
@@ -15,14 +17,6 @@ void createFolder(const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(toFilesystemPath(path), ignored);
 }
-
-// Where the palette file color.tbl (loadPalette of the material files)
-// replaces the default colours; it is joined to start-up here.
-void readPaletteFile(ApplicationState&) {}
-
-// Where the material master (loadMaterialMaster of the material files) is
-// loaded, once the shell is set up and before the main window sets itself up.
-void readMaterialMaster(ApplicationState&) {}
 
 // Step 1. A missing language file selects nothing, which would leave every
 // text empty; the built-in Japanese texts are shown instead.
@@ -112,7 +106,7 @@ StartupOutcome runStartup(ApplicationState& app, const StartupEnvironment& envir
     // The palette file lives beside app.sys, so it is read once the data
     // folder is known: read right after the defaults, the folder would still
     // be empty and the file (written when missing) would land in the root.
-    readPaletteFile(app);
+    loadPalette(app.shell);
 
     const std::string images = joinPath(shell.settings.userDataPath, "\\img");
     if (!folderExists(toFilesystemPath(images)))
@@ -121,7 +115,10 @@ StartupOutcome runStartup(ApplicationState& app, const StartupEnvironment& envir
     // The check for new sample works and the mouse-wheel hook belong to the
     // main window and run when it has been made.
 
-    readMaterialMaster(app);
+    // The master is loaded once the shell is set up, before the main window
+    // sets itself up.
+    if (app.materials.materialCount() == 0)
+        loadMaterialMaster(app);
     return outcome;
 }
 

@@ -20,6 +20,9 @@ protected:
         std::filesystem::create_directories(documents);
         temp.write("program/Language.txt", "0,\"日本語\",\"EN\"\r\n113,\"確認\",\"Confirm\"\r\n");
         temp.write("program/LanguageJP.txt", "\"JP\",\"JP\"\r\n");
+        temp.write("program/ZairyoEN.tbl", "\"[V2R200]\"\r\n\"[Group Type]\",1\r\n1,\"SPF\"\r\n"
+                                           "\"[Parts Data]\",1\r\n"
+                                           "\"0\",\"1x4\",\"1\",19,89,1820,398,0,1\r\n");
         variables = {{"HOME", home},
                      {"LANG", "en_US.UTF-8"},
                      {"BROWSER", "\"/opt/web browser/browser\" --new-window"}};
@@ -58,6 +61,11 @@ TEST_F(Startup, FreshMachineGetsItsFoldersAndSettingsWithoutQuestions) {
     EXPECT_TRUE(outcome.settings.completed);
     EXPECT_FALSE(outcome.settings.migrationAsked);
     EXPECT_TRUE(dialogs.messages.empty());
+    // Beside the settings: the palette file, written from the defaults, and
+    // the material master made from the English template.
+    EXPECT_TRUE(std::filesystem::is_regular_file(documents + "/hozokkoV2/color.tbl"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(documents + "/hozokkoV2/NewZairyo.dat"));
+    EXPECT_EQ(app.materials.materialMaster.size(), 1u);
 }
 
 TEST_F(Startup, SettingsOfAnEarlierRunChooseTheWorksFolder) {

@@ -75,19 +75,30 @@ class SectionReader {
 public:
     SectionReader(ItemReader& reader, WorkReadResult& result) : reader_(reader), result_(result) {}
 
-    template <typename... Targets> ReadStatus operator()(Targets&... targets) {
-        const ReadStatus status = reader_.readAll(targets...);
+    // Every item is read and noted on its own, so two damaged items of one
+    // record count as two.
+    template <typename... Targets> void operator()(Targets&... targets) {
+        (note(reader_.read(targets)), ...);
+    }
+
+    // Counts a damaged item, and remembers that the file ended while an item
+    // was still wanted: a record or section was cut off.
+    ReadStatus note(ReadStatus status) {
         if (status == ReadStatus::badField)
             ++result_.badItems;
+        if (status == ReadStatus::endOfFile)
+            endedInsideRecord_ = true;
         return status;
     }
 
     ItemReader& items() { return reader_; }
     bool atEnd() const { return reader_.atEnd(); }
+    bool endedInsideRecord() const { return endedInsideRecord_; }
 
 private:
     ItemReader& reader_;
     WorkReadResult& result_;
+    bool endedInsideRecord_ = false;
 };
 
 struct ReadContext {
@@ -142,11 +153,9 @@ void readMaterialSection(ReadContext& context) {
         }
         MaterialRecord record;
         const auto position = static_cast<int16_t>(i);
-        const ReadStatus status = shortLayout
-                                      ? readOldMaterialLine(context.read.items(), record, position)
-                                      : readMaterialLine(context.read.items(), record, position);
-        if (status == ReadStatus::badField)
-            ++context.result.badItems;
+        context.read.note(shortLayout
+                              ? readOldMaterialLine(context.read.items(), record, position)
+                              : readMaterialLine(context.read.items(), record, position));
         if (shortLayout) {
             record.colour = woodColour;
             record.freePlacement = "0";
@@ -512,6 +521,9 @@ WorkReadResult readWorkFile(ApplicationState& state, const WorkReadHooks& hooks)
         if (hooks.recomputeCorners)
             hooks.recomputeCorners();
     }
+    if (read.endedInsideRecord())
+        result.warnings.push_back("the file ends inside a record; the items missing from it "
+                                  "kept their previous values");
     if (result.badItems > 0)
         result.warnings.push_back(
             fmt::format("{} damaged items were skipped and kept their previous values",

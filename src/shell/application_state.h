@@ -4,6 +4,7 @@
 
 #include "cutlayout/layout_records.h"
 #include "cutlayout/material_record.h"
+#include "design/design_state.h"
 #include "drawings/dimension_line.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"
@@ -20,6 +21,7 @@ struct ApplicationState {
     WorkTables work;
     PartsTree partsTree;
     DimensionTables dimensions;
+    DesignState design;
     MaterialTables materials;
     LayoutTables layout;
     // Display name of the open work, kept in its rule file.

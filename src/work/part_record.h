@@ -122,6 +122,9 @@ struct WorkTables {
     // Title stored in the work file's layout section; kept, not shown.
     std::string storedTitle;
     std::array<float, 3> openedSize{};
+    // W, H, D of the bounding box of the parts' corners, kept up to date by
+    // every resize.
+    std::array<float, 3> workSize{};
     bool workModified = false;
     std::array<float, 3> scaleValues{};
     WorkHeader header;

@@ -1,0 +1,106 @@
+// Size control behaviour of the 3D design step.
+#include "design/size_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/application_state.h"
+#include "shell/item_reader.h"
+#include "shell/item_writer.h"
+#include "shell/rounding.h"
+
+namespace hozokko {
+
+namespace {
+
+constexpr int enterKey = 13;
+constexpr int silentTicks = 9;
+constexpr int lastTick = 100;
+
+SizeControl& controlOf(ApplicationState& state, int direction) {
+    return state.design.sizeControls[static_cast<std::size_t>(direction)];
+}
+
+} // namespace
+
+bool setSizeValue(ApplicationState& state, int direction, int value, const SceneHooks& scene) {
+    SizeControl& control = controlOf(state, direction);
+    value = std::clamp(value, control.min, std::max(control.min, control.max));
+    if (value == control.value)
+        return false;
+    control.value = value;
+    applySizeChange(state, direction, scene);
+    return true;
+}
+
+int newSizeKey(ApplicationState& state, int direction, const std::string& text, int keyCode,
+               const SceneHooks& scene) {
+    if (keyCode != enterKey)
+        return -1;
+    const double typed = parseItemNumber(text).value_or(0.0);
+    if (typed <= 0)
+        return -1;
+    SizeControl& control = controlOf(state, direction);
+    const double size = std::clamp(typed, control.min / 10.0, control.max / 10.0);
+    auto& box = state.design.newSizeText[static_cast<std::size_t>(direction)];
+    box = formatDouble(size);
+    setSizeValue(state, direction, cLng(size * 10), scene);
+    return std::min(direction + 1, 2);
+}
+
+void stepClick(ApplicationState& state, int direction, int sign, const SceneHooks& scene) {
+    const SizeControl& control = controlOf(state, direction);
+    const int next =
+        static_cast<int>(intFloor((control.value + sign * control.smallChange) / 10.0)) * 10;
+    if ((sign > 0 && next <= control.max) || (sign < 0 && next >= control.min))
+        setSizeValue(state, direction, next, scene);
+}
+
+void pressStepButton(ApplicationState& state, int direction, int sign) {
+    state.design.autoRepeat = {direction, sign, 0};
+}
+
+bool stepButtonTick(ApplicationState& state, const SceneHooks& scene) {
+    AutoRepeat& repeat = state.design.autoRepeat;
+    if (repeat.direction < 0)
+        return false;
+    ++repeat.ticks;
+    if (repeat.ticks <= silentTicks || repeat.ticks > lastTick)
+        return false;
+    const SizeControl& control = controlOf(state, repeat.direction);
+    const int next = control.value + 10 * repeat.sign;
+    if (next < control.min || next > control.max)
+        return false;
+    return setSizeValue(state, repeat.direction, next, scene);
+}
+
+void releaseStepButton(ApplicationState& state) { state.design.autoRepeat = {}; }
+
+void dragSizeThumb(ApplicationState& state, int direction, int value, const SceneHooks& scene) {
+    state.design.newSizeText[static_cast<std::size_t>(direction)] =
+        std::to_string(static_cast<int>(intFloor(value / 10.0)));
+    SizeControl& control = controlOf(state, direction);
+    control.value = std::clamp(value, control.min, std::max(control.min, control.max));
+    applySizeChange(state, direction, scene);
+}
+
+void showOpenedSize(ApplicationState& state, const SceneHooks& scene) {
+    WorkTables& work = state.work;
+    DesignState& design = state.design;
+    for (std::size_t d = 0; d < 3; ++d) {
+        work.openedSize[d] = work.workSize[d];
+        design.openedSizeText[d] = formatSingle(work.openedSize[d]);
+    }
+    for (int d = 0; d < 3; ++d) {
+        // Setting the control fires its change, which shows whole millimetres
+        // and applies the fraction as a first delta.
+        SizeControl& control = controlOf(state, d);
+        const int value = cInt(work.openedSize[static_cast<std::size_t>(d)] * 10.0);
+        if (control.value != value) {
+            control.value = std::clamp(value, control.min, std::max(control.min, control.max));
+            applySizeChange(state, d, scene);
+        }
+    }
+}
+
+} // namespace hozokko

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "design/resize_fixture.h"
+#include "design/size_controls.h"
+
+namespace hozokko {
+namespace {
+
+class SizeControls : public testing::ResizeFixture {
+protected:
+    void SetUp() override {
+        const int shelf = addPart({7200, 7500, 7500}, {7800, 7500, 7500});
+        rule(shelf, ruleW).Length = 100;
+        open(600, 0, 0);
+        state.design.sizeControls[ruleW].max = 6500;
+    }
+    int width() const { return state.design.sizeControls[ruleW].value; }
+};
+
+TEST_F(SizeControls, PlusAndMinusStepInWholeMillimetresWithinTheRange) {
+    stepClick(state, ruleW, +1, scene);
+    EXPECT_EQ(width(), 6010);
+    EXPECT_FLOAT_EQ(part(1).length, 601);
+    state.design.sizeControls[ruleW].value = 6495;
+    stepClick(state, ruleW, +1, scene); // Int(6505 / 10) * 10 = 6500 fits
+    EXPECT_EQ(width(), 6500);
+    stepClick(state, ruleW, +1, scene); // 6510 is beyond Max
+    EXPECT_EQ(width(), 6500);
+    state.design.sizeControls[ruleW].min = 6495;
+    stepClick(state, ruleW, -1, scene); // 6490 is below Min
+    EXPECT_EQ(width(), 6500);
+}
+
+TEST_F(SizeControls, HoldingAButtonRepeatsFromTheTenthTickForAHundredTicks) {
+    struct Case {
+        int ticks;
+        int expectedMillimetres;
+    };
+    for (const Case c : {Case{5, 0}, Case{9, 0}, Case{10, 1}, Case{30, 21}, Case{100, 91},
+                         Case{150, 91}}) {
+        state.design.sizeControls[ruleW] = SizeControl{.value = 5000, .max = 20000};
+        pressStepButton(state, ruleW, +1);
+        for (int t = 0; t < c.ticks; ++t)
+            stepButtonTick(state, scene);
+        releaseStepButton(state);
+        EXPECT_EQ(width(), 5000 + 10 * c.expectedMillimetres) << c.ticks << " ticks";
+    }
+    // After release the timer does nothing.
+    EXPECT_FALSE(stepButtonTick(state, scene));
+}
+
+TEST_F(SizeControls, EnterClampsTheTypedSizeAppliesItAndMovesOn) {
+    struct Case {
+        const char* text;
+        int direction;
+        int key;
+        int expectedValue;
+        int expectedFocus;
+    };
+    const Case cases[] = {
+        {"620", ruleW, 13, 6200, ruleH},
+        {"9999", ruleW, 13, 6500, ruleH}, // clamped to Max
+        {"630", ruleW, 65, 6500, -1},     // not Enter: nothing
+        {"-5", ruleW, 13, 6500, -1},      // not above 0: nothing
+        {"300", ruleD, 13, 3000, ruleD},  // D keeps the focus
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(newSizeKey(state, c.direction, c.text, c.key, scene), c.expectedFocus) << c.text;
+        EXPECT_EQ(state.design.sizeControls[static_cast<std::size_t>(c.direction)].value,
+                  c.expectedValue)
+            << c.text;
+    }
+    EXPECT_FLOAT_EQ(part(1).length, 650);
+}
+
+TEST_F(SizeControls, DraggingTheThumbShowsWholeMillimetresAndApplies) {
+    dragSizeThumb(state, ruleW, 6237, scene);
+    EXPECT_EQ(state.design.newSizeText[ruleW], "623");
+    EXPECT_FLOAT_EQ(part(1).length, 623);
+}
+
+} // namespace
+} // namespace hozokko

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -74,8 +75,12 @@ std::string fixtureText(const std::string& fileName) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-Point3 startOf(const PartRecord& part) { return {part.startX, part.startY, part.startZ}; }
-Point3 endOf(const PartRecord& part) { return {part.endX, part.endY, part.endZ}; }
+Point3 startOf(const PartRecord& part) {
+    return {part.startX, part.startY, part.startZ};
+}
+Point3 endOf(const PartRecord& part) {
+    return {part.endX, part.endY, part.endZ};
+}
 
 void expectNear(const Point3& actual, const Point3& expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 0.002) << what;
@@ -126,13 +131,13 @@ TEST(WorkFileReader, LegacyCornersBecomeCentreLinesAndTheWorkIsCentredInTheSpace
         {"v108.dtf", {{{0, 44.5f, 19}, {900, 44.5f, 19}}, {{106, 655, 300}, {106, 655, 900}}}},
         {"v10g.dtf",
          {
-             {{45, 9, 0}, {45, 9, 600}},                 // 2: W 90, T 18, L 600 at (0, 0, 0)
+             {{45, 9, 0}, {45, 9, 600}},                  // 2: W 90, T 18, L 600 at (0, 0, 0)
              {{10, 29.5f, 74.5f}, {410, 29.5f, 74.5f}},   // 1
              {{109.5f, 0, 94.5f}, {109.5f, 300, 94.5f}},  // 3
              {{-20, 49.5f, 9.5f}, {230.5f, 49.5f, 9.5f}}, // 4
-             {{9, 145, 200}, {9, 145, 700}},             // 5
-             {{345, 0, 21.35f}, {345, 450, 21.35f}},     // 6, corner Z 12.34 snapped first
-             {{1, 2, 3}, {1, 2, 3}},                     // unknown code: the corner itself
+             {{9, 145, 200}, {9, 145, 700}},              // 5
+             {{345, 0, 21.35f}, {345, 450, 21.35f}},      // 6, corner Z 12.34 snapped first
+             {{1, 2, 3}, {1, 2, 3}},                      // unknown code: the corner itself
          }},
     };
     for (const Case& c : cases) {
@@ -162,8 +167,8 @@ TEST(WorkFileReader, LegacyPlacementCodesGiveRotationsKindAndEndCuts) {
     };
     // In the order of the fixture's records.
     const Case cases[] = {
-        {2, halfPi, 0, 0, halfPi, 3}, {1, 0, 0, halfPi, 0, 2}, {3, 0, 0, 0, 0, 2},
-        {4, 0, 0, halfPi, halfPi, 2}, {5, halfPi, 0, 0, 0, 3}, {6, 0, 0, 0, halfPi, 2},
+        {2, halfPi, 0, 0, halfPi, 3},   {1, 0, 0, halfPi, 0, 2}, {3, 0, 0, 0, 0, 2},
+        {4, 0, 0, halfPi, halfPi, 2},   {5, halfPi, 0, 0, 0, 3}, {6, 0, 0, 0, halfPi, 2},
         {0, 1e-6f, 1e-6f, 1e-6f, 0, 0}, // unknown code: rotations "none", kind unchanged
     };
     const auto reading = readFixture("v10g.dtf");
@@ -189,6 +194,31 @@ TEST(WorkFileReader, LegacyPlacementCodesGiveRotationsKindAndEndCuts) {
     EXPECT_TRUE(reading->part(2).textured);
     EXPECT_EQ(reading->part(1).width, 90) << "width 0 takes the material's standard width";
     EXPECT_EQ(reading->part(2).width, 89);
+}
+
+TEST(WorkFileReader, TheSceneIsRestartedOnceAndOldWorksGetCornersAfterTheCentring) {
+    struct Case {
+        const char* file;
+        int cornerUpdates;
+    };
+    for (const Case& c : {Case{"v10g.dtf", 1}, Case{"v201s0.dtz", 0}}) {
+        SCOPED_TRACE(c.file);
+        auto reading = prepare(fixtureFolder, c.file, Language::japanese);
+        int restarts = 0, cornerUpdates = 0;
+        Point3 seen;
+        WorkReadHooks hooks;
+        hooks.restartEngine = [&] { ++restarts; };
+        hooks.recomputeCorners = [&] {
+            ++cornerUpdates;
+            seen = startOf(reading->part(1));
+        };
+        reading->result = readWorkFile(reading->state, hooks);
+        EXPECT_EQ(restarts, 1);
+        EXPECT_EQ(cornerUpdates, c.cornerUpdates);
+        if (c.cornerUpdates > 0) {
+            EXPECT_EQ(seen, startOf(reading->part(1))) << "the corners follow the centred parts";
+        }
+    }
 }
 
 TEST(WorkFileReader, UntaggedRecordsHaveSevenFieldsAndKeepTheirCorners) {
@@ -221,7 +251,8 @@ TEST(WorkFileReader, ShortMaterialLinesTakeTheDefaultsOfTheMissingFields) {
         const auto& materials = reading->state.materials.workMaterials;
         ASSERT_FALSE(materials.empty());
         for (std::size_t i = 0; i < materials.size(); ++i) {
-            EXPECT_EQ(materials[i].number, static_cast<int16_t>(i)) << "the position, not the stored number";
+            EXPECT_EQ(materials[i].number, static_cast<int16_t>(i))
+                << "the position, not the stored number";
             EXPECT_EQ(materials[i].colour, woodColour);
             EXPECT_EQ(materials[i].freePlacement, "0");
             EXPECT_EQ(materials[i].groupType, "5");
@@ -443,9 +474,9 @@ TEST(WorkFileReader, TheCurrentLayoutKeepsItsKeysAndEveryOtherLayoutGetsFreshOne
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(current->part(i).key, fmt::format("230102030405{:04}", i));
 
-    for (const char* file : {"untagged.dtf", "v105.dtf", "v108.dtf", "v10g.dtf",
-                             "v200-upper-s1.dtz", "v200b1.dtz", "v200b2.dtz", "v200b3.dtz",
-                             "v200s1.dtz"}) {
+    for (const char* file :
+         {"untagged.dtf", "v105.dtf", "v108.dtf", "v10g.dtf", "v200-upper-s1.dtz", "v200b1.dtz",
+          "v200b2.dtz", "v200b3.dtz", "v200s1.dtz"}) {
         SCOPED_TRACE(file);
         const auto reading = readFixture(file);
         ASSERT_GE(reading->state.work.partCount, 1);
@@ -514,12 +545,17 @@ TEST(WorkFileReader, ANameWithoutExtensionIsLookedForAsDtzAndDtfIsOpenedAsItIs) 
     EXPECT_EQ(old->state.work.partCount, 7);
 }
 
-TEST(WorkFileReader, AMissingFileGivesOneLineNamingIt) {
-    const auto reading = readFixture("no-such-work.dtz");
-    EXPECT_FALSE(reading->result.opened);
-    EXPECT_NE(reading->result.error.find("no-such-work.dtz"), std::string::npos);
-    EXPECT_EQ(reading->result.error.find('\n'), std::string::npos);
-    EXPECT_EQ(reading->state.work.partCount, 0);
+TEST(WorkFileReader, AFileThatCannotBeReadGivesOneLineNamingIt) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "folder.dtz");
+    for (const char* name : {"no-such-work.dtz", "folder.dtz"}) {
+        SCOPED_TRACE(name);
+        const auto reading = readWork(folder.path().string(), name);
+        EXPECT_FALSE(reading->result.opened);
+        EXPECT_NE(reading->result.error.find(name), std::string::npos);
+        EXPECT_EQ(reading->result.error.find('\n'), std::string::npos);
+        EXPECT_EQ(reading->state.work.partCount, 0);
+    }
 }
 
 TEST(WorkFileReader, AnUnknownVersionReadsNoPartsAndSaysSo) {
@@ -528,13 +564,15 @@ TEST(WorkFileReader, AnUnknownVersionReadsNoPartsAndSaysSo) {
     EXPECT_EQ(fixture->result.tag, "V9xx");
     EXPECT_EQ(fixture->state.work.partCount, 0);
     ASSERT_FALSE(fixture->result.warnings.empty());
-    EXPECT_TRUE(std::any_of(fixture->result.warnings.begin(), fixture->result.warnings.end(),
-                            [](const std::string& w) { return w.find("V9xx") != std::string::npos; }));
+    EXPECT_TRUE(
+        std::any_of(fixture->result.warnings.begin(), fixture->result.warnings.end(),
+                    [](const std::string& w) { return w.find("V9xx") != std::string::npos; }));
 
     // Huge counts in an unknown file end with the file, not with memory.
     TempFolder folder;
-    folder.write("v999.dtz", "\"V999\"\r\n\"[TitleName]\"\r\n\"x\"\r\n\"[ZairyoKosei]\"\r\n30000\r\n"
-                             "[zairyo],100000\r\n[SunposenV2],100000\r\n\"[data]\"\r\n1,2,3\r\n");
+    folder.write("v999.dtz",
+                 "\"V999\"\r\n\"[TitleName]\"\r\n\"x\"\r\n\"[ZairyoKosei]\"\r\n30000\r\n"
+                 "[zairyo],100000\r\n[SunposenV2],100000\r\n\"[data]\"\r\n1,2,3\r\n");
     const auto huge = readWork(folder.path().string(), "v999.dtz");
     EXPECT_TRUE(huge->result.opened);
     EXPECT_EQ(huge->state.work.partCount, 0);
@@ -555,9 +593,7 @@ TEST(WorkFileReader, DamagedItemsKeepTheirPreviousValuesAndTheRestIsRead) {
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
     }
-    {
-        std::ofstream(folder / "damaged.dtz", std::ios::binary) << text;
-    }
+    { std::ofstream(folder / "damaged.dtz", std::ios::binary) << text; }
     auto reading = prepare(folder.path().string(), "damaged.dtz", Language::japanese);
     reading->state.work.parts[2].length = 123;
     reading->state.work.parts[2].colour = 77;
@@ -596,9 +632,7 @@ TEST(WorkFileReader, ATruncatedFileIsReadAsFarAsItGoesAndWarns) {
     }
     for (const std::size_t cut : cuts) {
         SCOPED_TRACE(fmt::format("cut at byte {}", cut));
-        {
-            std::ofstream(folder / "cut.dtz", std::ios::binary) << text.substr(0, cut);
-        }
+        { std::ofstream(folder / "cut.dtz", std::ios::binary) << text.substr(0, cut); }
         const auto reading = readWork(folder.path().string(), "cut.dtz");
         EXPECT_TRUE(reading->result.opened);
         EXPECT_LE(reading->state.work.partCount, 3);
@@ -618,9 +652,7 @@ TEST(WorkFileReader, RandomBytesNeitherCrashNorHang) {
             c = static_cast<char>(byte(random));
         if (round % 2 == 0)
             bytes.replace(0, 10, "\"V201s0\"\r\n");
-        {
-            std::ofstream(folder / "noise.dtz", std::ios::binary) << bytes;
-        }
+        { std::ofstream(folder / "noise.dtz", std::ios::binary) << bytes; }
         const auto reading = readWork(folder.path().string(), "noise.dtz");
         EXPECT_TRUE(reading->result.opened);
         EXPECT_LE(reading->state.work.partCount, WorkTables::capacity);

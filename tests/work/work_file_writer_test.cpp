@@ -66,15 +66,14 @@ std::unique_ptr<Work> readBack(const TempFolder& folder, const std::string& file
 
 // The thirty values a current-layout part record stores.
 auto storedFields(const PartRecord& p) {
-    return std::tuple(p.key, p.material, p.length, p.kind, p.textured, p.startX, p.startY,
-                      p.startZ, p.endX, p.endY, p.endZ, p.rotX, p.rotY, p.rotZ, p.rotExtra,
-                      p.colour, p.endOffsets, p.endAngles[0], p.endAngles[1], p.endAngles[2],
-                      p.endAngles[3], p.width);
+    return std::tuple(p.key, p.material, p.length, p.kind, p.textured, p.startX, p.startY, p.startZ,
+                      p.endX, p.endY, p.endZ, p.rotX, p.rotY, p.rotZ, p.rotExtra, p.colour,
+                      p.endOffsets, p.endAngles[0], p.endAngles[1], p.endAngles[2], p.endAngles[3],
+                      p.width);
 }
 
-MaterialRecord material(std::string name, float thickness, float width, float length,
-                        double price, int32_t colour, std::string freePlacement,
-                        std::string group) {
+MaterialRecord material(std::string name, float thickness, float width, float length, double price,
+                        int32_t colour, std::string freePlacement, std::string group) {
     MaterialRecord record;
     record.name = std::move(name);
     record.thickness = thickness;
@@ -300,7 +299,8 @@ TEST(WorkFileWriter, SheetPartsCutToAnotherWidthGetAMaterialOfThatWidth) {
     EXPECT_EQ(materials[4].width, 300);
     EXPECT_EQ(materials[5].name, "合板12.0mm");
     EXPECT_EQ(materials[5].thickness, 12);
-    EXPECT_TRUE(writer.text().starts_with("\"V10G\"\r\n[zairyo],6\r\n\"SPF1x4\",0,19,89,1820,298\r\n"));
+    EXPECT_TRUE(
+        writer.text().starts_with("\"V10G\"\r\n[zairyo],6\r\n\"SPF1x4\",0,19,89,1820,298\r\n"));
     EXPECT_NE(writer.text().find("\r\n\"合板18.0mm\",3,18,250,1820,0\r\n"), std::string::npos);
     EXPECT_NE(writer.text().find("\r\n\"合板12.0mm\",5,12,250,1820,0\r\n[Sunposen],0\r\n"),
               std::string::npos)
@@ -328,11 +328,11 @@ TEST(WorkFileWriter, AnExportReadsBackWithTheSameCentreLines) {
         double kind; // as the first edition's placement gives it back
     };
     const Case cases[] = {
-        {{7000, 7100, 7200}, {7600, 7100, 7200}, 0, 0, 89, 2},            // X, flat
-        {{7300, 7150, 7000}, {7300, 7150, 7450.5f}, halfPi, 0, 89, 3},    // Z, on edge
-        {{7250.5f, 7000, 7300}, {7250.5f, 7900, 7300}, 0, 0, 89, 2},      // Y, flat
-        {{7100, 7400, 7350}, {7500, 7400, 7350}, halfPi, 0, 89, 2},       // X, on edge
-        {{7450, 7250, 7100}, {7450, 7250, 7800}, 0, 1, 250, 3},           // Z, flat, cut sheet
+        {{7000, 7100, 7200}, {7600, 7100, 7200}, 0, 0, 89, 2},               // X, flat
+        {{7300, 7150, 7000}, {7300, 7150, 7450.5f}, halfPi, 0, 89, 3},       // Z, on edge
+        {{7250.5f, 7000, 7300}, {7250.5f, 7900, 7300}, 0, 0, 89, 2},         // Y, flat
+        {{7100, 7400, 7350}, {7500, 7400, 7350}, halfPi, 0, 89, 2},          // X, on edge
+        {{7450, 7250, 7100}, {7450, 7250, 7800}, 0, 1, 250, 3},              // Z, flat, cut sheet
         {{7700.25f, 7000, 7600}, {7700.25f, 7720, 7600}, halfPi, 1, 910, 2}, // Y, on edge
     };
     for (const Case& c : cases) {
@@ -447,11 +447,17 @@ TEST(WorkFileWriter, ThePlacementCodeFollowsTheAxisTheCentreLineRunsAlong) {
         const char* code;
     };
     const Case cases[] = {
-        {{600, 0, 0}, 0, "1"},       {{0, 0, 600}, 0, "5"},       {{0, 600, 0}, 0, "3"},
-        {{600, 0, 0}, halfPi, "4"},  {{0, 0, 600}, halfPi, "2"},  {{0, 600, 0}, halfPi, "6"},
+        {{600, 0, 0}, 0, "1"},
+        {{0, 0, 600}, 0, "5"},
+        {{0, 600, 0}, 0, "3"},
+        {{600, 0, 0}, halfPi, "4"},
+        {{0, 0, 600}, halfPi, "2"},
+        {{0, 600, 0}, halfPi, "6"},
         {{600, 0.9f, 0.9f}, 0, "1"}, // within 1 mm of the axis
         // Parallel to no axis: the axis of the longest extent.
-        {{300, 100, 0}, 0, "1"},     {{100, 50, 400}, halfPi, "2"}, {{10, 500, 20}, 0, "3"},
+        {{300, 100, 0}, 0, "1"},
+        {{100, 50, 400}, halfPi, "2"},
+        {{10, 500, 20}, 0, "3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} {} {} {}", c.delta.x, c.delta.y, c.delta.z, c.rotExtra));

@@ -74,8 +74,8 @@ struct Saving {
     }
 
     std::size_t filesInFolder() const {
-        return static_cast<std::size_t>(std::distance(fs::recursive_directory_iterator(folder.path()),
-                                                      fs::recursive_directory_iterator()));
+        return static_cast<std::size_t>(std::distance(
+            fs::recursive_directory_iterator(folder.path()), fs::recursive_directory_iterator()));
     }
 };
 

@@ -1,6 +1,7 @@
 // Sequential item file writer.
 #include "shell/item_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -18,45 +19,61 @@ namespace {
 // switching to mantissa-and-exponent form ("1E-06", "1.5E+07") when the
 // decimal exponent is below -5 or reaches `digits`.
 std::string formatSignificant(double value, int digits) {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || value == 0)
         return "0";
-    if (value == 0)
-        return "0";
+    // Scientific form rounded to `digits` significant digits: "d.ddddde+XX".
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    std::string text(buffer);
-    const auto ePos = text.find('e');
-    std::string mantissa = text.substr(0, ePos);
-    const int exponent = std::stoi(text.substr(ePos + 1));
-    bool negative = false;
-    if (mantissa.front() == '-') {
-        negative = true;
-        mantissa.erase(0, 1);
-    }
-    std::string significand; // the digits without the point
-    for (char c : mantissa)
-        if (c != '.')
-            significand.push_back(c);
-    while (significand.size() > 1 && significand.back() == '0')
-        significand.pop_back();
+    const auto [last, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                             std::chars_format::scientific, digits - 1);
+    if (error != std::errc())
+        return "0";
+    const std::string_view text(buffer, static_cast<std::size_t>(last - buffer));
+    const std::size_t ePos = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.end(), exponent);
+
+    // The significant digits without sign, point and trailing zeros.
+    char significand[32];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < ePos; ++i)
+        if (text[i] >= '0' && text[i] <= '9')
+            significand[count++] = text[i];
+    while (count > 1 && significand[count - 1] == '0')
+        --count;
+    const std::string_view digitsText(significand, count);
 
     std::string out;
+    out.reserve(24);
+    if (value < 0)
+        out.push_back('-');
     if (exponent < -5 || exponent >= digits) {
-        out = significand.substr(0, 1);
-        if (significand.size() > 1)
-            out += "." + significand.substr(1);
-        out += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out.push_back(digitsText[0]);
+        if (count > 1) {
+            out.push_back('.');
+            out.append(digitsText.substr(1));
+        }
+        out.push_back('E');
+        out.push_back(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            out.push_back('0');
+        out.append(std::to_string(magnitude));
     } else if (exponent < 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + significand;
+        out.append("0.");
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digitsText);
     } else {
         const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-        if (significand.size() <= wholeDigits) {
-            out = significand + std::string(wholeDigits - significand.size(), '0');
+        if (count <= wholeDigits) {
+            out.append(digitsText);
+            out.append(wholeDigits - count, '0');
         } else {
-            out = significand.substr(0, wholeDigits) + "." + significand.substr(wholeDigits);
+            out.append(digitsText.substr(0, wholeDigits));
+            out.push_back('.');
+            out.append(digitsText.substr(wholeDigits));
         }
     }
-    return negative ? "-" + out : out;
+    return out;
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+// Left-packing of one stock: its pieces are pushed together from the left
+// end with the kerf between them, and neighbouring lumber pieces whose
+// facing ends are cut at complementary angles share one cut.
+#pragma once
+
+#include <cstdint>
+
+#include "cutlayout/layout_records.h"
+#include "cutlayout/material_record.h"
+#include "cutlayout/placement_state.h"
+
+namespace hozokko {
+
+// Packs the pieces on `stock` to the left unless its material has free
+// placement. The pointed piece (just dropped) goes behind the last piece
+// that ends before `startX`. Sets each piece's x, its over-length warning
+// and its shared-cut mark; `currentStock` becomes the selected part's stock.
+void packLeft(LayoutTables& layout, const MaterialTables& materials, PlacementState& placement,
+              int16_t stock, float startX);
+
+} // namespace hozokko

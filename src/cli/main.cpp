@@ -4,12 +4,17 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_session.h"
 #include "cli/tables_json.h"
+#include "cli/size_arguments.h"
 #include "design/open_work.h"
+#include "shell/item_writer.h"
+#include "work/work_file_writer.h"
 
 namespace {
 
@@ -26,11 +31,29 @@ int fail(const std::string& message) {
 struct WorkArguments {
     std::string work;
     std::string rules;
+    std::vector<double> sizes; // W, H, D typed into the size boxes
 };
 
-void addWorkArguments(CLI::App& command, WorkArguments& arguments) {
+void addWorkArguments(CLI::App& command, WorkArguments& arguments, bool sizeRequired = false) {
     command.add_option("WORK", arguments.work, "Work file (.dtz or .dtf)")->required();
     command.add_option("--rules", arguments.rules, "Rule file to use instead of the work's own");
+    addSizeOption(command, arguments.sizes, sizeRequired);
+}
+
+// Writes the resized work in one of the two layouts, straight to the path.
+bool saveResized(ApplicationState& state, const std::string& path, bool firstEdition) {
+    if (path.empty())
+        return true;
+    ItemWriter writer;
+    if (firstEdition)
+        writeWorkV1(writer, state);
+    else
+        writeWorkV2(writer, state);
+    if (const std::error_code error = writer.saveTo(path)) {
+        fail(path + ": cannot be written: " + error.message());
+        return false;
+    }
+    return true;
 }
 
 // Opens the work as the main window does; prints what went wrong.
@@ -49,6 +72,7 @@ bool openForCommand(CliSession& session, const WorkArguments& arguments) {
     for (const std::string& warning : result.read.warnings)
         std::fprintf(stderr, "hozokko-cli: warning: %s: %s\n", arguments.work.c_str(),
                      warning.c_str());
+    applySizeArguments(session.state(), arguments.sizes, {});
     return true;
 }
 
@@ -68,6 +92,14 @@ int main(int argc, char** argv) {
     WorkArguments showArguments;
     CLI::App* show = app.add_subcommand("show", "Print the tables of a work as JSON");
     addWorkArguments(*show, showArguments);
+
+    WorkArguments resizeArguments;
+    std::string saveV2Path, exportV1Path;
+    CLI::App* resize = app.add_subcommand(
+        "resize", "Resize a work, print its tables as JSON and save it if asked");
+    addWorkArguments(*resize, resizeArguments, true);
+    resize->add_option("--save", saveV2Path, "Save the resized work (.dtz)");
+    resize->add_option("--export-v1", exportV1Path, "Export the resized work for the first edition (.dtf)");
 
     try {
         app.parse(argc, argv);
@@ -91,6 +123,15 @@ int main(int argc, char** argv) {
 
     if (*show) {
         if (!openForCommand(session, showArguments))
+            return exitBadInput;
+        std::cout << workTablesJson(session.state()).dump(2) << '\n';
+        return 0;
+    }
+    if (*resize) {
+        if (!openForCommand(session, resizeArguments))
+            return exitBadInput;
+        if (!saveResized(session.state(), saveV2Path, false) ||
+            !saveResized(session.state(), exportV1Path, true))
             return exitBadInput;
         std::cout << workTablesJson(session.state()).dump(2) << '\n';
         return 0;

@@ -168,6 +168,7 @@ Json workTablesJson(const ApplicationState& state) {
         {"workName", state.workName},
         {"partCount", work.partCount},
         {"openedPartCount", work.openedPartCount},
+        {"workSize", work.workSize},
         {"openedSize", work.openedSize},
         {"scaleValues", work.scaleValues},
         {"parts", parts},

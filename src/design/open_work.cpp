@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cutlayout/material_master.h"
+#include "design/size_controls.h"
 #include "rules/resize_rule_file.h"
 #include "shell/application_state.h"
 
@@ -52,6 +53,13 @@ OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
         readResizeRules(state);
     }
 
+    DesignState& design = state.design;
+    design.viewCentre = {7500, 7500, 7500};
+    computeWorkCentre(state);
+    if (hooks.scene.updateAllCorners)
+        hooks.scene.updateAllCorners();
+    computeWorkBox(state);
+
     WorkTables& work = state.work;
     work.openedPartCount = work.partCount;
     if (state.materials.materialCount() == 0)
@@ -59,7 +67,24 @@ OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
     work.workTitle = work.workFileName;
     work.workModified = false;
     classifyParts(state.work, state.shell.language, state.dialogs, hooks.recolour);
+    if (hooks.scene.rebuildScene)
+        hooks.scene.rebuildScene();
     std::copy(work.parts.begin() + 1, work.parts.end(), work.baseParts.begin() + 1);
+
+    // The controls start from their defaults for every work, so the limits
+    // of the previous work cannot clamp this one's size.
+    design.sizeControls = {};
+    const bool partOnly = design.centreOnCurrentPart;
+    design.centreOnCurrentPart = false;
+    computeWorkBox(state);
+    design.centreOnCurrentPart = partOnly;
+    for (std::size_t d = 0; d < 3; ++d) {
+        const float low = d == 0 ? design.boxMin.x : d == 1 ? design.boxMin.y : design.boxMin.z;
+        const float high = d == 0 ? design.boxMax.x : d == 1 ? design.boxMax.y : design.boxMax.z;
+        work.workSize[d] = work.partCount > 0 ? snapToGrid(high - low) : 0;
+    }
+    showOpenedSize(state, hooks.scene);
+    applySizeLimits(state);
     return result;
 }
 

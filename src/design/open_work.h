@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "design/resize_engine.h"
 #include "work/work_file_reader.h"
 #include "work/work_tables.h"
 
@@ -35,11 +36,14 @@ struct OpenWorkResult {
 struct OpenWorkHooks {
     WorkReadHooks reading;
     SceneRecolour recolour;
+    // Corners read back from the built meshes, and the build itself.
+    SceneHooks scene;
 };
 
 // Clears the work, its cut layout and dimension lines, reads the work file
-// and its rules, sets the work-level values, numbers the part types and
-// takes the base copy every resize starts from.
+// and its rules, sets the work-level values, numbers the part types, takes
+// the base copy every resize starts from, and sets the size controls to the
+// opened size and the limits of the rules.
 OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
                         const OpenWorkHooks& hooks = {});
 

@@ -1,0 +1,146 @@
+// QPainter backend of the surface: pens, fills, polygons, ellipses and text
+// in device pixels, fonts through the substitution of the data's face names.
+#include "platform/qt/painter_surface.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QBrush>
+#include <QFontMetricsF>
+#include <QPen>
+#include <QPolygonF>
+#include <QString>
+
+namespace hozokko {
+
+namespace {
+
+QColor qtColour(Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPolygonF qtPolygon(std::span<const SurfacePoint> points) {
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const SurfacePoint& p : points)
+        polygon.append(QPointF(p.x, p.y));
+    return polygon;
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string substituteFontFamily(std::string_view face) {
+    if (contains(face, "明朝") || contains(face, "Mincho"))
+        return "Noto Serif CJK JP";
+    if (contains(face, "Ｐゴシック") || contains(face, "PGothic") || contains(face, "UI Gothic"))
+        return "Noto Sans CJK JP";
+    // The plain Gothic face is fixed-pitch; printed tables line up in it.
+    if (contains(face, "ゴシック") || contains(face, "Gothic"))
+        return "Noto Sans Mono CJK JP";
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> latin{{
+        {"MS Sans Serif", "DejaVu Sans"},
+        {"Microsoft Sans Serif", "DejaVu Sans"},
+        {"Arial", "DejaVu Sans"},
+        {"Tahoma", "DejaVu Sans"},
+        {"MS Serif", "DejaVu Serif"},
+        {"Times New Roman", "DejaVu Serif"},
+        {"Courier New", "DejaVu Sans Mono"},
+    }};
+    for (const auto& [name, installed] : latin)
+        if (face == name)
+            return std::string(installed);
+    return std::string(face);
+}
+
+QFont painterFont(const Font& font) {
+    QFont qfont(QString::fromStdString(substituteFontFamily(font.face)));
+    // A zero or negative size has no glyphs; the smallest size stands in.
+    qfont.setPointSizeF(std::max(font.points, 0.01));
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+PainterSurface::PainterSurface(QPainter& painter, const DeviceSize& device)
+    : Surface(device), painter_(painter) {}
+
+void PainterSurface::usePen() {
+    QPen qtPen(qtColour(pen().colour));
+    qtPen.setWidthF(pen().width);
+    qtPen.setStyle(pen().style == LineStyle::dotted ? Qt::DotLine : Qt::SolidLine);
+    qtPen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(qtPen);
+}
+
+void PainterSurface::useBrush() {
+    switch (fill().style) {
+    case FillStyle::none:
+        painter_.setBrush(Qt::NoBrush);
+        break;
+    case FillStyle::solid:
+        painter_.setBrush(QBrush(qtColour(fill().colour), Qt::SolidPattern));
+        break;
+    case FillStyle::diagonalCross:
+        painter_.setBrush(QBrush(qtColour(fill().colour), Qt::DiagCrossPattern));
+        break;
+    }
+}
+
+void PainterSurface::drawDeviceLine(const SurfacePoint& from, const SurfacePoint& to) {
+    usePen();
+    painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+}
+
+void PainterSurface::drawDevicePolyline(std::span<const SurfacePoint> points) {
+    usePen();
+    painter_.drawPolyline(qtPolygon(points));
+}
+
+void PainterSurface::fillDevicePolygon(std::span<const SurfacePoint> points, FillRule rule) {
+    if (fill().style == FillStyle::none)
+        return;
+    painter_.setPen(Qt::NoPen);
+    useBrush();
+    painter_.drawPolygon(qtPolygon(points),
+                         rule == FillRule::winding ? Qt::WindingFill : Qt::OddEvenFill);
+}
+
+void PainterSurface::drawDeviceEllipse(const SurfacePoint& corner1, const SurfacePoint& corner2) {
+    usePen();
+    useBrush();
+    painter_.drawEllipse(QRectF(QPointF(corner1.x, corner1.y), QPointF(corner2.x, corner2.y))
+                             .normalized());
+}
+
+void PainterSurface::drawDeviceText(const SurfacePoint& topLeft, std::string_view text) {
+    const QFont font = painterFont(this->font());
+    painter_.setFont(font);
+    painter_.setPen(qtColour(textColour()));
+    const QFontMetricsF metrics(font, painter_.device());
+    painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics.ascent()), qtText(text));
+}
+
+double PainterSurface::deviceTextWidth(std::string_view text) const {
+    const QFontMetricsF metrics(painterFont(font()), painter_.device());
+    return metrics.horizontalAdvance(qtText(text));
+}
+
+double PainterSurface::deviceTextHeight() const {
+    const QFontMetricsF metrics(painterFont(font()), painter_.device());
+    return metrics.height();
+}
+
+void PainterSurface::clearDevice() {
+    const QPaintDevice* target = painter_.device();
+    painter_.fillRect(QRectF(0, 0, target->width(), target->height()), qtColour(backColour()));
+}
+
+} // namespace hozokko

@@ -1,0 +1,45 @@
+// The surface drawn with QPainter: the one backend for images, PDF and SVG
+// (and later the windows and the printer).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/surface.h"
+
+namespace hozokko {
+
+// The installed font family that stands in for a face named in the data:
+// the Japanese Gothic faces become Noto Sans CJK JP (the fixed-pitch one its
+// mono form), Mincho faces Noto Serif CJK JP, the sans-serif faces DejaVu
+// Sans. Other names are kept for the font database to resolve.
+std::string substituteFontFamily(std::string_view face);
+
+// The QFont of a surface font on a device of the given vertical resolution.
+QFont painterFont(const Font& font);
+
+class PainterSurface : public Surface {
+public:
+    // The painter must be active on a device of the given size.
+    PainterSurface(QPainter& painter, const DeviceSize& device);
+
+    void drawDeviceLine(const SurfacePoint& from, const SurfacePoint& to) override;
+    void drawDevicePolyline(std::span<const SurfacePoint> points) override;
+    void fillDevicePolygon(std::span<const SurfacePoint> points, FillRule rule) override;
+    void drawDeviceEllipse(const SurfacePoint& corner1, const SurfacePoint& corner2) override;
+    void drawDeviceText(const SurfacePoint& topLeft, std::string_view text) override;
+    double deviceTextWidth(std::string_view text) const override;
+    double deviceTextHeight() const override;
+    void clearDevice() override;
+
+private:
+    void usePen();
+    void useBrush();
+
+    QPainter& painter_;
+};
+
+} // namespace hozokko

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_session.h"
+#include "cli/layout_command.h"
 #include "cli/tables_json.h"
 #include "cli/size_arguments.h"
 #include "design/open_work.h"
@@ -101,6 +102,13 @@ int main(int argc, char** argv) {
     resize->add_option("--save", saveV2Path, "Save the resized work (.dtz)");
     resize->add_option("--export-v1", exportV1Path, "Export the resized work for the first edition (.dtf)");
 
+    WorkArguments layoutArguments;
+    LayoutCommandOptions layoutOptions;
+    CLI::App* layout = app.add_subcommand(
+        "layout", "Lay the parts out on stock; print the layout as JSON or draw it");
+    addWorkArguments(*layout, layoutArguments);
+    addLayoutOptions(*layout, layoutOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -135,6 +143,11 @@ int main(int argc, char** argv) {
             return exitBadInput;
         std::cout << workTablesJson(session.state()).dump(2) << '\n';
         return 0;
+    }
+    if (*layout) {
+        if (!openForCommand(session, layoutArguments))
+            return exitBadInput;
+        return runLayoutCommand(session.state(), layoutOptions);
     }
     return 0;
 }

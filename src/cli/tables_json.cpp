@@ -139,17 +139,6 @@ Json workTablesJson(const ApplicationState& state) {
     for (const MaterialRecord& material : state.materials.workMaterials)
         materials.push_back(materialJson(material));
 
-    const LayoutTables& layout = state.layout;
-    Json stocks = Json::array();
-    Json rows = Json::array();
-    for (int i = 0; i < std::min<int>(layout.stockCount, LayoutTables::lastSlot + 1); ++i) {
-        stocks.push_back(stockJson(layout.stocks[static_cast<std::size_t>(i)]));
-        rows.push_back(stockRowJson(layout.stockRows[static_cast<std::size_t>(i)]));
-    }
-    Json laid = Json::array();
-    for (int i = 1; i <= std::min<int>(layout.layoutCount, LayoutTables::lastSlot); ++i)
-        laid.push_back(layoutPartJson(layout.layoutParts[static_cast<std::size_t>(i)]));
-
     Json dimensions = Json::array();
     const DimensionTables& drawing = state.dimensions;
     for (int i = 1; i <= std::min<int>(drawing.dimensionCount, DimensionTables::capacity); ++i)
@@ -162,7 +151,7 @@ Json workTablesJson(const ApplicationState& state) {
                             {"parentKey", node.parentKey},
                             {"checked", node.checked}});
 
-    return Json{
+    Json tables = Json{
         {"workFileName", work.workFileName},
         {"workTitle", work.workTitle},
         {"workName", state.workName},
@@ -173,17 +162,34 @@ Json workTablesJson(const ApplicationState& state) {
         {"scaleValues", work.scaleValues},
         {"parts", parts},
         {"workMaterials", materials},
+    };
+    tables.update(layoutTablesJson(state.layout));
+    tables["dimensionCount"] = drawing.dimensionCount;
+    tables["dimensionLines"] = dimensions;
+    tables["WorkHeader"] = headerJson(work.header);
+    tables["partsTree"] = tree;
+    return tables;
+}
+
+Json layoutTablesJson(const LayoutTables& layout) {
+    Json stocks = Json::array();
+    Json rows = Json::array();
+    for (int i = 0; i < std::min<int>(layout.stockCount, LayoutTables::lastSlot + 1); ++i) {
+        stocks.push_back(stockJson(layout.stocks[static_cast<std::size_t>(i)]));
+        rows.push_back(stockRowJson(layout.stockRows[static_cast<std::size_t>(i)]));
+    }
+    Json laid = Json::array();
+    for (int i = 1; i <= std::min<int>(layout.layoutCount, LayoutTables::lastSlot); ++i)
+        laid.push_back(layoutPartJson(layout.layoutParts[static_cast<std::size_t>(i)]));
+    return Json{
         {"stockCount", layout.stockCount},
         {"highestStock", layout.highestStock},
         {"layoutCount", layout.layoutCount},
         {"layoutPresent", layout.layoutPresent},
+        {"layoutWidth", layout.layoutWidth},
         {"stocks", stocks},
         {"stockRows", rows},
         {"layoutParts", laid},
-        {"dimensionCount", drawing.dimensionCount},
-        {"dimensionLines", dimensions},
-        {"WorkHeader", headerJson(work.header)},
-        {"partsTree", tree},
     };
 }
 

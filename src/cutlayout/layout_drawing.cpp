@@ -18,7 +18,9 @@ namespace {
 
 constexpr int lastStockSlot = LayoutTables::lastSlot;
 
-std::size_t slot(int index) { return static_cast<std::size_t>(index); }
+std::size_t slot(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 // The parts of each stock, in table order.
 std::vector<std::vector<int16_t>> partsByStock(const LayoutTables& layout) {
@@ -94,6 +96,14 @@ void drawRemaining(LayoutPass& pass, const StockRow& row, const StockRecord& sto
 
 } // namespace
 
+void prepareRows(LayoutTables& layout, PlacementState& placement) {
+    // Pieces merged for the window are drawn one by one.
+    const int partCount = std::min<int>(layout.layoutCount, LayoutTables::lastSlot);
+    for (int i = 1; i <= partCount; ++i)
+        layout.layoutParts[slot(i)].shown = 1;
+    layoutRows(layout, placement);
+}
+
 LayoutDrawingSettings defaultDrawingSettings(const ShellState& shell) {
     LayoutDrawingSettings settings;
     settings.textFont = {shell.uiFontName, 8};
@@ -109,13 +119,13 @@ LayoutDrawingResult drawLayout(Surface& surface, LayoutTables& layout, Placement
     if (!settings.windowVisible || layout.stockCount <= 0 || layout.layoutCount <= 0)
         return result;
 
-    // Pieces merged for the window are drawn one by one.
-    const int partCount = std::min<int>(layout.layoutCount, LayoutTables::lastSlot);
-    for (int i = 1; i <= partCount; ++i)
-        layout.layoutParts[slot(i)].shown = 1;
-    layoutRows(layout, placement);
+    prepareRows(layout, placement);
     surface.clear();
-    LayoutPass pass{surface, materials, shell, settings, mapToDevice(surface),
+    LayoutPass pass{surface,
+                    materials,
+                    shell,
+                    settings,
+                    mapToDevice(surface),
                     surface.device().widthTwips / surface.scale().width};
 
     const std::vector<std::vector<int16_t>> parts = partsByStock(layout);

@@ -52,6 +52,10 @@ struct LayoutDrawingResult {
     int16_t verticalScrollMaximum = 0;
 };
 
+// Every piece shown on its own and the rows laid out for it, as a drawing
+// pass starts.
+void prepareRows(LayoutTables& layout, PlacementState& placement);
+
 // One drawing pass over the surface's current scale: every piece shown on
 // its own, rows laid out afresh, the surface cleared, then stocks
 // 0..highestStock-1 with their pieces. Updates every drawn stock's

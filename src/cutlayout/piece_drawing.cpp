@@ -31,8 +31,12 @@ bool leftEndAngled(const LayoutPart& p) {
     return (o[5] == o[6] || o[7] == o[8]) && p.endAngles[0] != 90;
 }
 
-double rightCutBack(const LayoutPart& p) { return std::fabs(p.endOffsets[1] + p.endOffsets[3]); }
-double leftCutBack(const LayoutPart& p) { return std::fabs(p.endOffsets[5] + p.endOffsets[7]); }
+double rightCutBack(const LayoutPart& p) {
+    return std::fabs(p.endOffsets[1] + p.endOffsets[3]);
+}
+double leftCutBack(const LayoutPart& p) {
+    return std::fabs(p.endOffsets[5] + p.endOffsets[7]);
+}
 
 struct PieceShape {
     QuadPoints fill;
@@ -145,8 +149,7 @@ void drawEndAngle(LayoutPass& pass, const LayoutPart& p, bool rightEnd) {
     double left = 0;
     double top = 0;
     if (p.rotated == 0) {
-        left = rightEnd ? p.x + p.length - rightCutBack(p) / 4 - width
-                        : p.x + leftCutBack(p) / 2;
+        left = rightEnd ? p.x + p.length - rightCutBack(p) / 4 - width : p.x + leftCutBack(p) / 2;
         top = angle > 90 ? p.y + 3 : p.y + p.width - 1 - height;
     } else {
         top = rightEnd ? p.y + p.width - 5 - rightCutBack(p) / 2 : p.y + 5 + leftCutBack(p) / 2;

@@ -11,7 +11,9 @@ double emPixels(const Font& font, const DeviceSize& device) {
     return font.points * device.pixelsPerInchY / pointsPerInch;
 }
 
-bool isHalfWidth(char32_t c) { return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F); }
+bool isHalfWidth(char32_t c) {
+    return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F);
+}
 
 } // namespace
 
@@ -46,8 +48,7 @@ void RecordingSurface::fillDevicePolygon(std::span<const SurfacePoint> points, F
     calls_.push_back(std::move(call));
 }
 
-void RecordingSurface::drawDeviceEllipse(const SurfacePoint& corner1,
-                                         const SurfacePoint& corner2) {
+void RecordingSurface::drawDeviceEllipse(const SurfacePoint& corner1, const SurfacePoint& corner2) {
     DrawCall call = record(DrawCall::Kind::ellipse);
     call.points = {corner1, corner2};
     calls_.push_back(std::move(call));
@@ -67,9 +68,13 @@ double RecordingSurface::deviceTextWidth(std::string_view text) const {
     return ems * emPixels(font(), device());
 }
 
-double RecordingSurface::deviceTextHeight() const { return emPixels(font(), device()); }
+double RecordingSurface::deviceTextHeight() const {
+    return emPixels(font(), device());
+}
 
-void RecordingSurface::clearDevice() { calls_.push_back(record(DrawCall::Kind::clear)); }
+void RecordingSurface::clearDevice() {
+    calls_.push_back(record(DrawCall::Kind::clear));
+}
 
 std::vector<DrawCall> RecordingSurface::textsEqualTo(std::string_view text) const {
     std::vector<DrawCall> found;

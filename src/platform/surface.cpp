@@ -73,8 +73,12 @@ double Surface::textWidth(std::string_view text) const {
     return pixelsToUserWidth(deviceTextWidth(text));
 }
 
-double Surface::textHeight() const { return pixelsToUserHeight(deviceTextHeight()); }
+double Surface::textHeight() const {
+    return pixelsToUserHeight(deviceTextHeight());
+}
 
-void Surface::clear() { clearDevice(); }
+void Surface::clear() {
+    clearDevice();
+}
 
 } // namespace hozokko

@@ -9,8 +9,7 @@ namespace hozokko {
 
 namespace {
 
-std::vector<SurfacePoint> mapPoints(const DeviceMapping& mapping,
-                                    std::span<const double> points) {
+std::vector<SurfacePoint> mapPoints(const DeviceMapping& mapping, std::span<const double> points) {
     std::vector<SurfacePoint> mapped;
     mapped.reserve(points.size() / 2);
     for (std::size_t i = 0; i + 1 < points.size(); i += 2)
@@ -64,8 +63,8 @@ void outlineRaw(Surface& surface, std::span<const double> points) {
     drawClosed(surface, std::move(raw));
 }
 
-int32_t ellipseInBox(Surface& surface, const DeviceMapping& mapping,
-                     std::span<const double> points, double size) {
+int32_t ellipseInBox(Surface& surface, const DeviceMapping& mapping, std::span<const double> points,
+                     double size) {
     if (points.size() >= 4)
         surface.drawDeviceEllipse(mapping.map(points[0], points[1]),
                                   mapping.map(points[2], points[3]));

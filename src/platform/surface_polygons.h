@@ -31,14 +31,13 @@ DeviceMapping mapToDevice(const Surface& surface);
 // Paints the polygon with winding fill in the surface's fill.
 void fillPolygon(Surface& surface, const DeviceMapping& mapping, std::span<const double> points);
 // Closed polyline with the surface's pen: point 1, each further point, back to point 1.
-void outlinePolygon(Surface& surface, const DeviceMapping& mapping,
-                    std::span<const double> points);
+void outlinePolygon(Surface& surface, const DeviceMapping& mapping, std::span<const double> points);
 // The same closed polyline with the points taken as pixels from the scale
 // origin, without the mapping factors.
 void outlineRaw(Surface& surface, std::span<const double> points);
 // Ellipse inside the box of points 1 and 2; returns `size` in device units
 // (CLng of size * x factor * vertical pixels per inch / 1440).
-int32_t ellipseInBox(Surface& surface, const DeviceMapping& mapping,
-                     std::span<const double> points, double size);
+int32_t ellipseInBox(Surface& surface, const DeviceMapping& mapping, std::span<const double> points,
+                     double size);
 
 } // namespace hozokko

@@ -49,4 +49,64 @@ check "an unknown option exits 2" '[ $? -eq 2 ]'
 "$cli" show >/dev/null 2>&1
 check "show without a work exits 2" '[ $? -eq 2 ]'
 
+# layout: the automatic cut layout as JSON and drawn into PDF, SVG and PNG.
+# The bench has 2x4 lumber (legs cut at 45 and 135 degrees, rails), a
+# dowel and a plywood seat.
+"$cli" --data-dir "$work_dir/data" --language ja layout "$data/bench.dtz" \
+    --rules "$data/bench.rules" --kerf 2 --spacing 120 --json --pdf "$work_dir/layout.pdf" \
+    --svg "$work_dir/layout.svg" --png "$work_dir/layout.png" \
+    >"$work_dir/layout.json" 2>"$work_dir/layout.err"
+status=$?
+check "layout exits 0" '[ $status -eq 0 ]'
+check "layout writes nothing to stderr" '[ ! -s "$work_dir/layout.err" ]'
+check "layout prints the counters and tables of the placed layout" \
+    'python3 - "$work_dir/layout.json" <<"EOF"
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert (d["stockCount"], d["highestStock"], d["layoutCount"]) == (4, 4, 8), d["stockCount"]
+assert [s["materialName"] for s in d["stocks"]] == ["2x4材 6F", "2x4材 6F", "丸棒 24mm", "合板 12mm"]
+assert all(p["y"] != -1000 for p in d["layoutParts"])
+rows = d["stockRows"]
+assert rows[1]["top"] - rows[0]["bottom"] == 70  # spacing 120: same material 120 / 2 + 10
+assert rows[2]["top"] - rows[1]["bottom"] == 130  # another material: 120 + 10
+assert d["stocks"][0]["remaining"] == 1820 - max(p["x"] + p["length"] for p in d["layoutParts"] if p["stock"] == 0)
+shared = 0
+for stock in range(2):
+    pieces = sorted((p for p in d["layoutParts"] if p["stock"] == stock), key=lambda p: p["x"])
+    for before, after in zip(pieces, pieces[1:]):
+        if after["sharedCut"]:  # the 45-degree run of 89 is cut once
+            shared += 1
+            assert after["x"] == before["x"] + before["length"] - 89 + 2, after
+        else:  # kerf 2 between square cuts
+            assert after["x"] == before["x"] + before["length"] + 2, after
+assert shared == 1
+EOF'
+check "layout --pdf writes a PDF file" '[ "$(head -c 5 "$work_dir/layout.pdf")" = "%PDF-" ]'
+check "layout --svg writes an SVG image" 'grep -q "<svg" "$work_dir/layout.svg"'
+check "layout --png writes a PNG image" \
+    'python3 -c "import sys; assert open(sys.argv[1], \"rb\").read(8) == b\"\\x89PNG\\r\\n\\x1a\\n\"" \
+"$work_dir/layout.png"'
+
+"$cli" --data-dir "$work_dir/data" layout "$data/shelf.dtz" --rules "$data/shelf.rules" \
+    >"$work_dir/out" 2>"$work_dir/err"
+status=$?
+check "layout without files prints the JSON" \
+    '[ $status -eq 0 ] && python3 -c "import json,sys; d=json.load(open(sys.argv[1])); \
+assert d[\"stockCount\"] == 1 and d[\"layoutParts\"][0][\"x\"] == 0" "$work_dir/out"'
+
+"$cli" --data-dir "$work_dir/data" layout "$work_dir/missing.dtz" --pdf "$work_dir/missing.pdf" \
+    >"$work_dir/out" 2>"$work_dir/err"
+status=$?
+check "layout of a missing work exits 1 and writes nothing" \
+    '[ $status -eq 1 ] && grep -q "missing.dtz" "$work_dir/err" && [ ! -e "$work_dir/missing.pdf" ]'
+
+"$cli" --data-dir "$work_dir/data" layout "$data/shelf.dtz" --rules "$data/shelf.rules" \
+    --png "$work_dir/no folder/layout.png" >"$work_dir/out" 2>"$work_dir/err"
+status=$?
+check "layout into a missing folder exits 1 naming the file" \
+    '[ $status -eq 1 ] && grep -q "no folder/layout.png" "$work_dir/err"'
+
+"$cli" layout "$data/shelf.dtz" --kerf 9 >/dev/null 2>&1
+check "a kerf beyond 5 mm exits 2" '[ $? -eq 2 ]'
+
 exit $((failures > 0))

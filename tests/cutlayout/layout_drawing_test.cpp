@@ -170,16 +170,16 @@ TEST_F(LayoutDrawingTest, PieceOutlinesFollowAngledEndsAndRotation) {
     const double L = 600;
     const double W = 300;
     const std::vector<OutlineCase> cases = {
-        {"both ends", 0, paired, {60, 120},
-         points({7, 0, L - 30, 0, L - 5, W, 40, W})},
+        {"both ends", 0, paired, {60, 120}, points({7, 0, L - 30, 0, L - 5, W, 40, W})},
         {"right end", 0, paired, {90, 120}, points({0, 0, L - 30, 0, L - 5, W, 0, W})},
         {"left end", 0, paired, {60, 90}, points({7, 0, L, 0, L, W, 40, W})},
-        {"rotated, both ends", 1, paired, {60, 120},
-         points({0, 40, L, 7, L, W - 30, 0, W - 5})},
-        {"rotated, right end", 1, paired, {90, 120},
-         points({0, 0, L, 0, L, W - 30, 0, W - 5})},
+        {"rotated, both ends", 1, paired, {60, 120}, points({0, 40, L, 7, L, W - 30, 0, W - 5})},
+        {"rotated, right end", 1, paired, {90, 120}, points({0, 0, L, 0, L, W - 30, 0, W - 5})},
         {"rotated, left end", 1, paired, {60, 90}, points({0, 40, L, 7, L, W, 0, W})},
-        {"offsets taken as lengths", 0, negative, {60, 120},
+        {"offsets taken as lengths",
+         0,
+         negative,
+         {60, 120},
          points({7, 0, L - 30, 0, L - 5, W, 40, W})},
         {"square ends", 0, paired, {90, 90}, points({0, 0, L, 0, L, W, 0, W})},
         {"rotated, square ends", 1, paired, {90, 90}, points({0, 0, L, 0, L, W, 0, W})},
@@ -321,9 +321,9 @@ struct LabelCase {
     float length;
     float width;
     const char* text;
-    double k;     // divisor of the font size actually used
+    double k; // divisor of the font size actually used
     bool bold;
-    bool inside;  // vertically centred in the piece, else foot 3 above it
+    bool inside; // vertically centred in the piece, else foot 3 above it
 };
 
 TEST_F(LayoutDrawingTest, PieceLabelFitsTheFullTextOrHalvesItOrMovesAbove) {

@@ -116,8 +116,8 @@ void PainterSurface::fillDevicePolygon(std::span<const SurfacePoint> points, Fil
 void PainterSurface::drawDeviceEllipse(const SurfacePoint& corner1, const SurfacePoint& corner2) {
     usePen();
     useBrush();
-    painter_.drawEllipse(QRectF(QPointF(corner1.x, corner1.y), QPointF(corner2.x, corner2.y))
-                             .normalized());
+    painter_.drawEllipse(
+        QRectF(QPointF(corner1.x, corner1.y), QPointF(corner2.x, corner2.y)).normalized());
 }
 
 void PainterSurface::drawDeviceText(const SurfacePoint& topLeft, std::string_view text) {

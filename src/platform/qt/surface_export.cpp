@@ -2,6 +2,7 @@
 #include "platform/qt/surface_export.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <system_error>
 
 #include <QGuiApplication>
@@ -20,7 +21,9 @@ namespace {
 
 constexpr double metresPerInch = 0.0254;
 
-QString qtPath(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+QString qtPath(const std::filesystem::path& file) {
+    return QString::fromStdString(file.string());
+}
 
 std::filesystem::path partialPath(const std::filesystem::path& file) {
     std::filesystem::path partial = file;
@@ -59,9 +62,17 @@ struct PaintingSession::Application {
     QGuiApplication application{argc, argv};
 };
 
+// Qt's notes about the environment (no runtime folder, no display) are
+// not the user's concern; only its errors are shown.
+static void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 PaintingSession::PaintingSession() {
     if (QGuiApplication::instance() != nullptr)
         return;
+    qInstallMessageHandler(quietMessages);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     application_ = std::make_unique<Application>();
@@ -69,8 +80,8 @@ PaintingSession::PaintingSession() {
 
 PaintingSession::~PaintingSession() = default;
 
-std::string writePng(const std::filesystem::path& file, int width, int height,
-                     double pixelsPerInch, const DrawOnSurface& draw) {
+std::string writePng(const std::filesystem::path& file, int width, int height, double pixelsPerInch,
+                     const DrawOnSurface& draw) {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return file.string() + ": an image of " + std::to_string(width) + " x " +
@@ -91,8 +102,8 @@ std::string writePng(const std::filesystem::path& file, int width, int height,
     return finish(partial, file);
 }
 
-std::string writeSvg(const std::filesystem::path& file, int width, int height,
-                     double pixelsPerInch, const DrawOnSurface& draw) {
+std::string writeSvg(const std::filesystem::path& file, int width, int height, double pixelsPerInch,
+                     const DrawOnSurface& draw) {
     const std::filesystem::path partial = partialPath(file);
     {
         QSvgGenerator generator;
@@ -109,7 +120,7 @@ std::string writeSvg(const std::filesystem::path& file, int width, int height,
     return finish(partial, file);
 }
 
-std::string writePdf(const std::filesystem::path& file, const PdfPageSetup& setup, int pageCount,
+std::string writePdf(const std::filesystem::path& file, const PdfPageSetup& setup,
                      const DrawPage& draw) {
     const std::filesystem::path partial = partialPath(file);
     {
@@ -122,8 +133,7 @@ std::string writePdf(const std::filesystem::path& file, const PdfPageSetup& setu
         const QSizeF upright(std::min(setup.widthMillimetres, setup.heightMillimetres),
                              std::max(setup.widthMillimetres, setup.heightMillimetres));
         writer.setPageLayout(QPageLayout(QPageSize(upright, QPageSize::Millimeter),
-                                         landscape ? QPageLayout::Landscape
-                                                   : QPageLayout::Portrait,
+                                         landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer))
@@ -131,12 +141,12 @@ std::string writePdf(const std::filesystem::path& file, const PdfPageSetup& setu
         painter.setRenderHint(QPainter::Antialiasing);
         const DeviceSize device =
             DeviceSize::fromPixels(writer.width(), writer.height(), setup.pixelsPerInch);
-        for (int page = 1; page <= pageCount; ++page) {
-            if (page > 1)
-                writer.newPage();
+        for (int page = 1;; ++page) {
             PainterSurface surface(painter, device);
             surface.setScale({0, 0, device.widthPixels(), device.heightPixels()});
-            draw(surface, page);
+            if (!draw(surface, page))
+                break;
+            writer.newPage();
         }
         painter.end();
     }

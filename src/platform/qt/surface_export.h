@@ -32,10 +32,10 @@ using DrawOnSurface = std::function<void(Surface&)>;
 // pixels, page offsets 0), writes a temporary file beside `file` and renames
 // it, so a failed export leaves an earlier file whole. The result is empty
 // on success, else one line naming the file and what failed.
-std::string writePng(const std::filesystem::path& file, int width, int height,
-                     double pixelsPerInch, const DrawOnSurface& draw);
-std::string writeSvg(const std::filesystem::path& file, int width, int height,
-                     double pixelsPerInch, const DrawOnSurface& draw);
+std::string writePng(const std::filesystem::path& file, int width, int height, double pixelsPerInch,
+                     const DrawOnSurface& draw);
+std::string writeSvg(const std::filesystem::path& file, int width, int height, double pixelsPerInch,
+                     const DrawOnSurface& draw);
 
 struct PdfPageSetup {
     double widthMillimetres = 297; // A4 landscape
@@ -44,9 +44,10 @@ struct PdfPageSetup {
     std::string title;
 };
 
-// Page numbers run 1..pageCount.
-using DrawPage = std::function<void(Surface&, int page)>;
-std::string writePdf(const std::filesystem::path& file, const PdfPageSetup& setup, int pageCount,
+// Draws page `page` (from 1) and says whether another page follows; the
+// first call may plan the pages with the surface's text metrics.
+using DrawPage = std::function<bool(Surface&, int page)>;
+std::string writePdf(const std::filesystem::path& file, const PdfPageSetup& setup,
                      const DrawPage& draw);
 
 } // namespace hozokko

@@ -1,0 +1,132 @@
+// The layout command: automatic placement, the layout tables as JSON, and
+// the drawn layout as sheets (PDF) or one image of every row (SVG, PNG).
+#include "cli/layout_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "cli/tables_json.h"
+#include "cutlayout/layout_export.h"
+#include "cutlayout/layout_operations.h"
+#include "cutlayout/pack_left.h"
+#include "cutlayout/placement.h"
+#include "platform/qt/surface_export.h"
+#include "shell/application_state.h"
+
+namespace hozokko {
+
+namespace {
+
+constexpr int exitBadInput = 1;
+// One pixel per millimetre at 96 pixels per inch: the window's default zoom of 15 twips.
+constexpr double imagePixelsPerInch = 96;
+constexpr double imagePixelsPerMillimetre = 1;
+// Images stay within what image viewers and the PNG writer handle well.
+constexpr double largestImageSide = 16000;
+
+struct ImageFrame {
+    UserScale scale;
+    int width = 0;
+    int height = 0;
+};
+
+ImageFrame imageFrame(LayoutTables& layout, PlacementState& placement) {
+    ImageFrame frame;
+    frame.scale = wholeLayoutScale(layout, placement);
+    const double density = std::min({imagePixelsPerMillimetre, largestImageSide / frame.scale.width,
+                                     largestImageSide / frame.scale.height});
+    frame.width = static_cast<int>(std::ceil(frame.scale.width * density));
+    frame.height = static_cast<int>(std::ceil(frame.scale.height * density));
+    return frame;
+}
+
+// The layout as the cut-layout window first shows a work without one: the
+// automatic placement, then "左寄せ" (the work sync and every stock packed
+// to the left, so that angled ends share their cuts), and each stock's
+// remaining length as the drawing computes it.
+void showFreshLayout(ApplicationState& state, PlacementState& placement) {
+    autoPlace(state, placement);
+    syncLayoutWithWork(state, placement);
+    LayoutTables& layout = state.layout;
+    for (int16_t s = 0; s <= std::min<int16_t>(layout.highestStock, LayoutTables::lastSlot); ++s)
+        packLeft(layout, state.materials, placement, s, 0);
+    for (int16_t s = 0; s < std::min<int16_t>(layout.highestStock, LayoutTables::lastSlot + 1); ++s)
+        updateRemaining(layout, s);
+    layout.layoutPresent = true;
+}
+
+bool report(const std::string& error) {
+    if (error.empty())
+        return true;
+    std::fprintf(stderr, "hozokko-cli: %s\n", error.c_str());
+    return false;
+}
+
+} // namespace
+
+void addLayoutOptions(CLI::App& command, LayoutCommandOptions& options) {
+    command.add_option("--kerf", options.kerf, "Saw kerf in mm (0 to 5), default 1")
+        ->check(CLI::Range(0.0, 5.0));
+    command.add_option("--spacing", options.spacing, "Row spacing (50 to 200), default 100")
+        ->check(CLI::Range(50.0, 200.0));
+    command.add_flag("--json", options.json, "Print the layout tables as JSON");
+    command.add_option("--pdf", options.pdf, "Draw the layout on A4 landscape sheets into a PDF");
+    command.add_option("--svg", options.svg, "Draw the whole layout into an SVG image");
+    command.add_option("--png", options.png, "Draw the whole layout into a PNG image");
+}
+
+int runLayoutCommand(ApplicationState& state, const LayoutCommandOptions& options) {
+    PlacementState placement;
+    placement.kerf = static_cast<float>(options.kerf);
+    placement.rowSpacing = fmt::format("{}", options.spacing);
+    showFreshLayout(state, placement);
+
+    const bool drawing = !options.pdf.empty() || !options.svg.empty() || !options.png.empty();
+    if (options.json || !drawing)
+        std::cout << layoutTablesJson(state.layout).dump(2) << '\n';
+    if (!drawing)
+        return 0;
+
+    const PaintingSession painting;
+    LayoutDrawingSettings settings = defaultDrawingSettings(state.shell);
+    LayoutTables& layout = state.layout;
+    const auto drawWhole = [&](Surface& surface) {
+        surface.setScale(wholeLayoutScale(layout, placement));
+        drawLayout(surface, layout, placement, state.materials, state.shell, settings);
+    };
+    if (!options.png.empty()) {
+        const ImageFrame frame = imageFrame(layout, placement);
+        if (!report(
+                writePng(options.png, frame.width, frame.height, imagePixelsPerInch, drawWhole)))
+            return exitBadInput;
+    }
+    if (!options.svg.empty()) {
+        const ImageFrame frame = imageFrame(layout, placement);
+        if (!report(
+                writeSvg(options.svg, frame.width, frame.height, imagePixelsPerInch, drawWhole)))
+            return exitBadInput;
+    }
+    if (!options.pdf.empty()) {
+        LayoutSheets sheets(layout, placement, state.materials, state.shell, settings,
+                            state.work.workTitle);
+        PdfPageSetup setup;
+        setup.title = state.work.workTitle;
+        int sheetCount = 0;
+        const auto drawSheet = [&](Surface& surface, int page) {
+            if (page == 1)
+                sheetCount = sheets.plan(surface);
+            sheets.drawSheet(surface, page);
+            return page < sheetCount;
+        };
+        if (!report(writePdf(options.pdf, setup, drawSheet)))
+            return exitBadInput;
+    }
+    return 0;
+}
+
+} // namespace hozokko

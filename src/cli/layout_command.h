@@ -1,0 +1,32 @@
+// hozokko-cli layout: lays the work's parts out on stock as the cut-layout
+// window does the first time, then prints the tables and draws the layout
+// into PDF, SVG or PNG files.
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace hozokko {
+
+struct ApplicationState;
+
+struct LayoutCommandOptions {
+    double kerf = 1;      // "切りしろ(mm)", 0..5
+    double spacing = 100; // "行間(50-200)"
+    bool json = false;
+    std::string pdf;
+    std::string svg;
+    std::string png;
+};
+
+void addLayoutOptions(CLI::App& command, LayoutCommandOptions& options);
+
+// Places the opened work's parts and writes what was asked for (the JSON of
+// the layout tables when no file was named). Returns the exit status: 0, or
+// 1 after a one-line message when a file cannot be written.
+int runLayoutCommand(ApplicationState& state, const LayoutCommandOptions& options);
+
+} // namespace hozokko

@@ -144,6 +144,12 @@ LayoutDrawingResult drawLayout(Surface& surface, LayoutTables& layout, Placement
             pass.usePen(1, LineStyle::solid);
             pass.fillAndOutline(rectanglePoints(row.x, row.top, row.length, row.bottom));
         }
+        // The end view, warning and remaining length stand at the same place
+        // for every piece of the row; drawing them once keeps antialiased
+        // text from thickening under repeated strokes.
+        bool endViewDrawn = false;
+        bool warningDrawn = false;
+        bool remainingDrawn = false;
         for (int16_t index : parts[slot(s)]) {
             const LayoutPart& part = layout.layoutParts[slot(index)];
             placement.currentStock = s;
@@ -151,13 +157,19 @@ LayoutDrawingResult drawLayout(Surface& surface, LayoutTables& layout, Placement
                 drawStockLabel(pass, row, stock, placement);
                 labelledMaterial = stock.material;
             }
-            if (row.shown != 0)
+            if (row.shown != 0 && !endViewDrawn) {
                 drawEndView(pass, row, stock);
-            if (part.warning)
+                endViewDrawn = true;
+            }
+            if (part.warning && !warningDrawn) {
                 drawWarning(pass, row);
+                warningDrawn = true;
+            }
             drawPiece(pass, part, row, stock);
-            if (stock.freePlacement == 0)
+            if (stock.freePlacement == 0 && !remainingDrawn) {
                 drawRemaining(pass, row, stock);
+                remainingDrawn = true;
+            }
             drawWidthLabel(pass, part, stock);
         }
     }

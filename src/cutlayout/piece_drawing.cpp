@@ -244,9 +244,11 @@ void drawWidthLabel(LayoutPass& pass, const LayoutPart& part, const StockRecord&
     } else {
         if (part.length < 260) {
             pass.useFont(pass.settings.numberFont, 6, false);
+        } else if (stock.freePlacement == 0) {
+            // The font of the remaining length, drawn before it.
+            pass.useFont(pass.settings.numberFont, 7, false);
         } else {
-            // The size of the text drawn just before: the remaining length,
-            // or on a stock with free placement the piece label.
+            // No remaining length on this stock: the piece label's size.
             Font previous = surface.font();
             previous.bold = false;
             surface.setFont(previous);

@@ -37,8 +37,9 @@ QuadPoints rectanglePoints(double x1, double y1, double x2, double y2);
 void drawPiece(LayoutPass& pass, const LayoutPart& part, const StockRow& row,
                const StockRecord& stock);
 
-// The width of the piece, inside it or left of its row; drawn after the
-// remaining length, whose font it may keep.
+// The width of the piece, inside it or left of its row; a long piece's
+// width takes the font of the remaining length (the piece label's on a
+// stock with free placement).
 void drawWidthLabel(LayoutPass& pass, const LayoutPart& part, const StockRecord& stock);
 
 } // namespace hozokko

@@ -242,17 +242,19 @@ TEST_F(LayoutDrawingTest, EndViewIsACircleForRoundBarsAndARectangleOtherwise) {
     const int16_t bar = addStock(2);
     const int16_t lumber = addStock(0);
     addPart(bar, 0, 0, 400, 24);
+    addPart(bar, 401, 0, 300, 24);
     addPart(lumber, 0, 0, 400, 89);
     draw();
 
+    // Once per row, however many pieces it holds.
     const StockRow& barRow = row(bar);
     const std::vector<DrawCall> ellipses = surface.callsOfKind(Kind::ellipse);
-    ASSERT_FALSE(ellipses.empty());
-    for (const DrawCall& e : ellipses) {
-        EXPECT_EQ(e.points[0], (SurfacePoint{910 + 150, barRow.top}));
-        EXPECT_EQ(e.points[1], (SurfacePoint{910 + 150 + 24, barRow.top + 24}));
-        EXPECT_EQ(e.fill.colour, layoutWoodColour);
-    }
+    ASSERT_EQ(ellipses.size(), 1u);
+    EXPECT_EQ(ellipses[0].points[0], (SurfacePoint{910 + 150, barRow.top}));
+    EXPECT_EQ(ellipses[0].points[1], (SurfacePoint{910 + 150 + 24, barRow.top + 24}));
+    EXPECT_EQ(ellipses[0].fill.colour, layoutWoodColour);
+    EXPECT_EQ(surface.textsEqualTo("24mm").size(), 1u);
+    EXPECT_EQ(surface.textsContaining("残り").size(), 2u);
 
     const StockRow& lumberRow = row(lumber);
     const std::vector<SurfacePoint> section =

@@ -6,7 +6,6 @@
 #include <array>
 
 #include <QBrush>
-#include <QFontMetricsF>
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
@@ -120,22 +119,28 @@ void PainterSurface::drawDeviceEllipse(const SurfacePoint& corner1, const Surfac
         QRectF(QPointF(corner1.x, corner1.y), QPointF(corner2.x, corner2.y)).normalized());
 }
 
+const QFontMetricsF& PainterSurface::metrics() const {
+    if (!resolvedFont_ || *resolvedFont_ != font()) {
+        resolvedFont_ = font();
+        qtFont_ = painterFont(font());
+        metrics_.emplace(qtFont_, painter_.device());
+    }
+    return *metrics_;
+}
+
 void PainterSurface::drawDeviceText(const SurfacePoint& topLeft, std::string_view text) {
-    const QFont font = painterFont(this->font());
-    painter_.setFont(font);
+    const double ascent = metrics().ascent();
+    painter_.setFont(qtFont_);
     painter_.setPen(qtColour(textColour()));
-    const QFontMetricsF metrics(font, painter_.device());
-    painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics.ascent()), qtText(text));
+    painter_.drawText(QPointF(topLeft.x, topLeft.y + ascent), qtText(text));
 }
 
 double PainterSurface::deviceTextWidth(std::string_view text) const {
-    const QFontMetricsF metrics(painterFont(font()), painter_.device());
-    return metrics.horizontalAdvance(qtText(text));
+    return metrics().horizontalAdvance(qtText(text));
 }
 
 double PainterSurface::deviceTextHeight() const {
-    const QFontMetricsF metrics(painterFont(font()), painter_.device());
-    return metrics.height();
+    return metrics().height();
 }
 
 void PainterSurface::clearDevice() {

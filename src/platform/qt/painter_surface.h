@@ -2,10 +2,12 @@
 // (and later the windows and the printer).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "platform/surface.h"
@@ -38,8 +40,14 @@ public:
 private:
     void usePen();
     void useBrush();
+    // The QFont and metrics of the current font, resolved once per change:
+    // font resolution dominates a drawing pass with many labels.
+    const QFontMetricsF& metrics() const;
 
     QPainter& painter_;
+    mutable std::optional<Font> resolvedFont_;
+    mutable QFont qtFont_;
+    mutable std::optional<QFontMetricsF> metrics_;
 };
 
 } // namespace hozokko

@@ -1,0 +1,29 @@
+// Turns DirectX text mesh files into engine objects and mesh builders back
+// into such files; loads texture pictures by name.
+#pragma once
+
+#include <string>
+
+#include "platform/vexom/scene_objects.h"
+#include "platform/vexom/x_file.h"
+
+namespace hozokko::vexom {
+
+// A texture from a BMP file found through the search path; empty on failure.
+Ref<TextureObject> loadTextureFile(const std::string& name, const SearchPath* searchPath);
+
+// The mesh or top-level object a load asks for: the first (options 0), the
+// one named by `selector` (a C string; loadByName) or the one at the position
+// `selector` points to (an int32_t; loadByPosition). nullptr when none is.
+const XMesh* selectMesh(const XFile& file, const void* selector, int32_t options);
+const XObject* selectObject(const XFile& file, const void* selector, int32_t options);
+
+// Replaces the geometry by a mesh of a file (materials and textures included).
+void geometryFromXMesh(const XMesh& mesh, const SearchPath* searchPath, Geometry& out);
+XMesh xMeshFromGeometry(const Geometry& geometry, const std::string& name);
+
+// Fills a frame from a top-level object: a frame gives its transform, meshes
+// and child frames; a mesh becomes a visual of the frame.
+void loadIntoFrame(FrameObject& frame, const XObject& object, const SharedSearchPath& searchPath);
+
+} // namespace hozokko::vexom

@@ -1,0 +1,75 @@
+// Draws a scene through a viewport into its device's view: transforms each
+// visual once, culls back faces, lights faces or corners, clips against the
+// front and back planes, and hands screen polygons to the rasterizer.
+// Opaque faces are drawn first, nearest first, so that hidden ones are mostly
+// turned away whole; see-through faces follow, sorted back to front.
+#pragma once
+
+#include <vector>
+
+#include "platform/vexom/lighting.h"
+#include "platform/vexom/projection.h"
+#include "platform/vexom/rasterizer.h"
+
+namespace hozokko::vexom {
+
+class Renderer {
+public:
+    // Fills the viewport with the scene's background and resets its depth.
+    void clear(DeviceObject& device, const Projection& projection, const FrameObject& scene);
+    // Draws the scene (the caller clears first).
+    void draw(DeviceObject& device, const Projection& projection, FrameObject& scene);
+
+private:
+    struct ClipVertex {
+        Vector p; // camera space
+        float r, g, b, a; // 0..255
+        float u, v;
+    };
+    enum class Kind : uint8_t { polygon, line, point };
+    struct Pending {
+        int32_t first = 0;
+        int32_t count = 0;
+        float depth = 0;   // mean distance, for sorting see-through faces
+        float nearest = 0; // nearest distance, for sorting opaque ones
+        int32_t order = 0;
+        Kind kind = Kind::polygon;
+        bool transparent = false;
+        RasterStyle style;
+    };
+
+    void drawInstance(const VisualInstance& instance, int32_t order);
+    void emitFace(std::vector<ClipVertex>& polygon, const RasterStyle& style, int32_t fill,
+                  bool transparent, int32_t order);
+    uint32_t outcode(const ClipVertex& v) const;
+    // Clips `polygon` in place; false when nothing is left.
+    bool clipPolygon(std::vector<ClipVertex>& polygon, uint32_t planes);
+    bool clipSegment(ClipVertex& a, ClipVertex& b) const;
+    float planeDistance(const ClipVertex& v, int plane) const;
+    RasterVertex project(const ClipVertex& v, bool perspectiveTexture) const;
+    void drawPending(const Pending& p);
+
+    Rasterizer raster_;
+    Projection projection_;
+    Lighting lighting_;
+    int32_t deviceQuality_ = 0;
+    bool blending_ = false;
+    bool sortTransparent_ = false;
+    bool transparentDepthWrite_ = true;
+    bool linearFilter_ = false;
+
+    // Scratch kept between frames so drawing allocates nothing once warm.
+    std::vector<VisualInstance> visuals_;
+    std::vector<LightInstance> lights_;
+    std::vector<Vector> cameraPoints_;
+    std::vector<Vector> worldPoints_;
+    std::vector<Vector> worldNormals_;
+    std::vector<Vector> facePoints_;
+    std::vector<ClipVertex> polygon_;
+    std::vector<ClipVertex> clipScratch_;
+    std::vector<Pending> pending_;
+    std::vector<RasterVertex> pendingVertices_;
+    std::vector<int32_t> pendingOrder_;
+};
+
+} // namespace hozokko::vexom

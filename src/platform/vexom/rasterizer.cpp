@@ -43,9 +43,10 @@ inline uint32_t mul255(uint32_t x, uint32_t y) {
     const uint32_t t = x * y + 128;
     return (t + (t >> 8)) >> 8;
 }
+// source over target by alpha; each share rounded on its own, as the
+// four-pixel code does it.
 inline uint32_t blend255(uint32_t source, uint32_t target, uint32_t alpha) {
-    const uint32_t t = source * alpha + target * (255 - alpha) + 128;
-    return (t + (t >> 8)) >> 8;
+    return mul255(source, alpha) + mul255(target, 255 - alpha);
 }
 
 constexpr bool little = std::endian::native == std::endian::little;
@@ -88,11 +89,12 @@ inline int32_t wrapIndex(int32_t i, int32_t size) {
 }
 
 // The caller has moved the coordinates back by half a texel, so texel
-// centres fall on whole numbers.
+// centres fall on whole numbers. Weights have 7 bits, as in the four-pixel
+// version below, which gives the same pixels.
 [[gnu::always_inline]] inline uint32_t texelLinear(const TextureView& t, int32_t u, int32_t v) {
     int32_t x0 = u >> 16, y0 = v >> 16;
-    const uint32_t wx = static_cast<uint32_t>(u >> 8) & 255;
-    const uint32_t wy = static_cast<uint32_t>(v >> 8) & 255;
+    const uint32_t wx = (static_cast<uint32_t>(u >> 9) & 127) << 1;
+    const uint32_t wy = (static_cast<uint32_t>(v >> 9) & 127) << 1;
     int32_t x1 = x0 + 1, y1 = y0 + 1;
     if (t.powerOfTwo) {
         x0 &= t.maskX;
@@ -109,6 +111,115 @@ inline int32_t wrapIndex(int32_t i, int32_t size) {
     const uint32_t* row1 = t.pixels + y1 * t.width;
     return mixWords(mixWords(row0[x0], row0[x1], wx), mixWords(row1[x0], row1[x1], wx), wy);
 }
+
+#if defined(__SSE2__)
+// a + (b - a) * w / 128 per 16-bit channel, rounded down (w is 0..127).
+[[gnu::always_inline]] inline __m128i lerp16(__m128i a, __m128i b, __m128i w) {
+    return _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, a), w), 7));
+}
+
+// x * y / 255 rounded, per 16-bit channel (x, y 0..255), as mul255.
+[[gnu::always_inline]] inline __m128i mul255x8(__m128i x, __m128i y) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Per-pixel 7-bit weights of four pixels, each spread over four channels:
+// pixels 0 and 1 in `low`, 2 and 3 in `high`.
+[[gnu::always_inline]] inline void spreadWeights(__m128i w, __m128i& low, __m128i& high) {
+    const __m128i packed = _mm_packs_epi32(w, w);
+    const __m128i doubled = _mm_unpacklo_epi16(packed, packed);
+    low = _mm_unpacklo_epi32(doubled, doubled);
+    high = _mm_unpackhi_epi32(doubled, doubled);
+}
+
+// Four pixels of a span: texture coordinates and colours in 16.16 fixed
+// point, depth keys.
+struct FourPixels {
+    __m128i u, v, r, g, b, a;
+    __m128 q;
+};
+
+// Colours four pixels from bilinear texels of a power-of-two texture
+// modulated by their colours, optionally blended over what is there and
+// depth tested: the same arithmetic as the one-pixel code. True when any
+// pixel was drawn.
+template <bool DepthTest, bool Blend>
+[[gnu::always_inline]] inline bool shadeFour(const TextureView& t, const FourPixels& p,
+                                             uint32_t* out, float* depth, bool depthWrite) {
+    const __m128i maskX = _mm_set1_epi32(t.maskX), maskY = _mm_set1_epi32(t.maskY);
+    const __m128i one = _mm_set1_epi32(1), seven = _mm_set1_epi32(127);
+    const __m128i x0 = _mm_srai_epi32(p.u, 16), y0 = _mm_srai_epi32(p.v, 16);
+    const __m128i wx = _mm_and_si128(_mm_srli_epi32(p.u, 9), seven);
+    const __m128i wy = _mm_and_si128(_mm_srli_epi32(p.v, 9), seven);
+    const __m128i left = _mm_and_si128(x0, maskX);
+    const __m128i right = _mm_and_si128(_mm_add_epi32(x0, one), maskX);
+    const __m128i shift = _mm_cvtsi32_si128(t.shiftY);
+    const __m128i upper = _mm_sll_epi32(_mm_and_si128(y0, maskY), shift);
+    const __m128i lower = _mm_sll_epi32(_mm_and_si128(_mm_add_epi32(y0, one), maskY), shift);
+    alignas(16) int32_t index[4][4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index[0]), _mm_add_epi32(upper, left));
+    _mm_store_si128(reinterpret_cast<__m128i*>(index[1]), _mm_add_epi32(upper, right));
+    _mm_store_si128(reinterpret_cast<__m128i*>(index[2]), _mm_add_epi32(lower, left));
+    _mm_store_si128(reinterpret_cast<__m128i*>(index[3]), _mm_add_epi32(lower, right));
+    __m128i texel[4];
+    for (int c = 0; c < 4; ++c)
+        texel[c] = _mm_setr_epi32(static_cast<int32_t>(t.pixels[index[c][0]]),
+                                  static_cast<int32_t>(t.pixels[index[c][1]]),
+                                  static_cast<int32_t>(t.pixels[index[c][2]]),
+                                  static_cast<int32_t>(t.pixels[index[c][3]]));
+    __m128i wxLow, wxHigh, wyLow, wyHigh;
+    spreadWeights(wx, wxLow, wxHigh);
+    spreadWeights(wy, wyLow, wyHigh);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = lerp16(lerp16(_mm_unpacklo_epi8(texel[0], zero),
+                                      _mm_unpacklo_epi8(texel[1], zero), wxLow),
+                               lerp16(_mm_unpacklo_epi8(texel[2], zero),
+                                      _mm_unpacklo_epi8(texel[3], zero), wxLow),
+                               wyLow);
+    const __m128i high = lerp16(lerp16(_mm_unpackhi_epi8(texel[0], zero),
+                                       _mm_unpackhi_epi8(texel[1], zero), wxHigh),
+                                lerp16(_mm_unpackhi_epi8(texel[2], zero),
+                                       _mm_unpackhi_epi8(texel[3], zero), wxHigh),
+                                wyHigh);
+    // Colours as channels r, g, b, a of each pixel (clamped like fixedToByte;
+    // alpha 255 unless blending).
+    const __m128i alphaIn = Blend ? _mm_srai_epi32(p.a, 16) : _mm_set1_epi32(255);
+    const __m128i rg = _mm_packs_epi32(_mm_srai_epi32(p.r, 16), _mm_srai_epi32(p.g, 16));
+    const __m128i ba = _mm_packs_epi32(_mm_srai_epi32(p.b, 16), alphaIn);
+    const __m128i rgPairs = _mm_unpacklo_epi16(rg, _mm_unpackhi_epi64(rg, rg));
+    const __m128i baPairs = _mm_unpacklo_epi16(ba, _mm_unpackhi_epi64(ba, ba));
+    const __m128i top = _mm_set1_epi16(255);
+    auto clampByte = [&](__m128i c) { return _mm_min_epi16(_mm_max_epi16(c, zero), top); };
+    __m128i shadedLow = mul255x8(low, clampByte(_mm_unpacklo_epi32(rgPairs, baPairs)));
+    __m128i shadedHigh = mul255x8(high, clampByte(_mm_unpackhi_epi32(rgPairs, baPairs)));
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    if constexpr (Blend) {
+        auto over = [&](__m128i source, __m128i target) {
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+            return _mm_add_epi16(mul255x8(source, a), mul255x8(target, _mm_sub_epi16(top, a)));
+        };
+        shadedLow = over(shadedLow, _mm_unpacklo_epi8(under, zero));
+        shadedHigh = over(shadedHigh, _mm_unpackhi_epi8(under, zero));
+    }
+    const __m128i result =
+        _mm_or_si128(_mm_packus_epi16(shadedLow, shadedHigh),
+                     _mm_set1_epi32(static_cast<int32_t>(packRgba(0, 0, 0, 255))));
+    if constexpr (!DepthTest) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
+        return true;
+    } else {
+        const __m128 old = _mm_loadu_ps(depth);
+        const __m128 nearer = _mm_cmpgt_ps(p.q, old);
+        const __m128i mask = _mm_castps_si128(nearer);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_or_si128(_mm_and_si128(mask, result), _mm_andnot_si128(mask, under)));
+        if (depthWrite)
+            _mm_storeu_ps(depth, _mm_or_ps(_mm_and_ps(nearer, p.q), _mm_andnot_ps(nearer, old)));
+        return _mm_movemask_ps(nearer) != 0;
+    }
+}
+#endif
 
 constexpr float fixedOne = 65536.0f;
 // Texture coordinates are worked out exactly at the ends of each run of this
@@ -174,6 +285,43 @@ bool shadeSpan(uint32_t* __restrict colour, float* __restrict depth, int32_t x, 
             du = toFixedStep(((u1 - baseU) * c.texture.widthF - offset - tu0) / n);
             dv = toFixedStep(((v1 - baseV) * c.texture.heightF - offset - tv0) / n);
         }
+#if defined(__SSE2__)
+        if constexpr (Textured && Linear) {
+            if (c.texture.powerOfTwo && little) {
+                const int32_t fr = static_cast<int32_t>(c.r << 16);
+                const int32_t fg = static_cast<int32_t>(c.g << 16);
+                const int32_t fb = static_cast<int32_t>(c.b << 16);
+                const int32_t fa = static_cast<int32_t>(c.a << 16);
+                auto ramp = [](int32_t value, int32_t step) {
+                    return _mm_setr_epi32(value, value + step, value + 2 * step, value + 3 * step);
+                };
+                for (; x + 4 <= runEnd; x += 4) {
+                    FourPixels four;
+                    four.u = ramp(u, du);
+                    four.v = ramp(v, dv);
+                    four.r = Gouraud ? ramp(r, dr) : _mm_set1_epi32(fr);
+                    four.g = Gouraud ? ramp(g, dg) : _mm_set1_epi32(fg);
+                    four.b = Gouraud ? ramp(b, db) : _mm_set1_epi32(fb);
+                    four.a = Gouraud ? ramp(a, da) : _mm_set1_epi32(fa);
+                    if constexpr (DepthTest)
+                        four.q = _mm_setr_ps(q, q + d.q, q + 2 * d.q, q + 3 * d.q);
+                    if (shadeFour<DepthTest, Blend>(c.texture, four, colour + x,
+                                                    DepthTest ? depth + x : nullptr,
+                                                    c.depthWrite))
+                        drawn = true;
+                    q += 4 * d.q;
+                    u += 4 * du;
+                    v += 4 * dv;
+                    if constexpr (Gouraud) {
+                        r += 4 * dr;
+                        g += 4 * dg;
+                        b += 4 * db;
+                        a += 4 * da;
+                    }
+                }
+            }
+        }
+#endif
         for (; x < runEnd; ++x) {
             if (!DepthTest || q > depth[x]) {
                 drawn = true;
@@ -255,6 +403,7 @@ SpanContext contextFor(const RasterStyle& style, const RasterVertex& first, bool
                        std::has_single_bit(static_cast<uint32_t>(image.height));
         t.maskX = image.width - 1;
         t.maskY = image.height - 1;
+        t.shiftY = std::countr_zero(static_cast<uint32_t>(image.width));
     }
     c.r = toByte(first.r);
     c.g = toByte(first.g);
@@ -589,6 +738,38 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
             continue;
         previousX = x;
         previousY = y;
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(stride_) +
+                          static_cast<size_t>(x);
+        if (!textured) {
+            // Plain lines, the usual wireframe: one pixel at a time inline,
+            // with the pixel rules of the spans.
+            const float q = a.q + (b.q - a.q) * t;
+            if (!(q > depth_[at]))
+                continue;
+            if (context.depthWrite) {
+                depth_[at] = q;
+                tileStale_[static_cast<size_t>(y / tileSize) * static_cast<size_t>(tilesPerRow_) +
+                           static_cast<size_t>(x / tileSize)] = 1;
+            }
+            uint32_t r = context.r, g = context.g, bl = context.b, al = context.a;
+            if (style.gouraud) {
+                r = toByte(a.r + (b.r - a.r) * t);
+                g = toByte(a.g + (b.g - a.g) * t);
+                bl = toByte(a.b + (b.b - a.b) * t);
+                if (style.blend)
+                    al = toByte(a.a + (b.a - a.a) * t);
+            }
+            if (style.blend) {
+                const uint32_t under = colour_[at];
+                r = blend255(r, red(under), al);
+                g = blend255(g, green(under), al);
+                bl = blend255(bl, blue(under), al);
+            } else if (!claimed_.empty()) {
+                owner_[at] = 0; // its colour is final
+            }
+            colour_[at] = packRgba(r, g, bl, 255);
+            continue;
+        }
         const RasterVertex v{0,
                              0,
                              a.q + (b.q - a.q) * t,
@@ -603,7 +784,7 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
         if (!span(colour_ + rowStart, depth_ + rowStart, x, x + 1, attributesOf(v), Attributes{},
                   context))
             continue;
-        if (!style.blend)
+        if (!style.blend && !claimed_.empty())
             owner_[rowStart + static_cast<size_t>(x)] = 0; // its colour is final
         if (context.depthWrite)
             markDrawn(y, x, x + 1);

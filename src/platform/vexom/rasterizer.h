@@ -41,6 +41,7 @@ struct TextureView {
     // Power-of-two sizes wrap by masking; other sizes by a remainder.
     bool powerOfTwo = false;
     int32_t maskX = 0, maskY = 0;
+    int32_t shiftY = 0; // row offset = y << shiftY for power-of-two widths
 };
 
 // Attribute values at a pixel, or their change from one pixel to the next.
@@ -91,7 +92,7 @@ private:
     // The farthest depth of each 32 x 32 tile lets the parts of triangles
     // hidden behind what is drawn be skipped a tile at a time; a tile is
     // measured again (lazily) after something is drawn in it.
-    static constexpr int32_t tileSize = 32;
+    static constexpr int32_t tileSize = 16;
     // Whether everything in the tile is nearer than depth key q.
     bool tileHides(int32_t tx, int32_t ty, float q);
     void markDrawn(int32_t y, int32_t x0, int32_t x1);

@@ -153,7 +153,8 @@ void Renderer::drawInstance(const VisualInstance& instance, int32_t order) {
         auto cornerColour = [&](const Corner& c) {
             return g.vertexColours ? vertexColours[static_cast<size_t>(c.vertex)] : face.colour;
         };
-        bool translucent = texture != nullptr && texture->hasTranslucentTexels();
+        bool translucent =
+            texture != nullptr && fill >= fillSolid && texture->hasTranslucentTexels();
         bool invisible = true;
         for (const Corner& c : corners) {
             const uint32_t a = cornerColour(c) >> 24;
@@ -216,7 +217,8 @@ void Renderer::drawInstance(const VisualInstance& instance, int32_t order) {
         }
 
         RasterStyle style;
-        style.texture = texture ? &texture->image() : nullptr;
+        // Edges and corners show the face's colour; textures cover filled faces.
+        style.texture = texture && fill >= fillSolid ? &texture->image() : nullptr;
         style.linearFilter = linearFilter_;
         style.perspective = g.perspective && projection_.perspective;
         style.gouraud = gouraud;

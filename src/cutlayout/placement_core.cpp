@@ -22,7 +22,9 @@ constexpr int lastSlot = LayoutTables::lastSlot;
 // fit: it is turned all the same and marked.
 constexpr float tightFitRest = 5;
 
-std::size_t slot(int index) { return static_cast<std::size_t>(index); }
+std::size_t slot(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 void rotate(LayoutPart& part) {
     std::swap(part.length, part.width);
@@ -104,7 +106,7 @@ bool tryPlacePart(LayoutTables& layout, PlacementState& placement, CollisionInde
         std::min(points.size(), slot(std::max<int>(placement.candidateCount[slot(stock)], 0)));
 
     const auto placeAt = [&](CandidatePoint& c) {
-        if (index.collides(partIndex, c.x, c.y, &placement.collisionMarkers))
+        if (index.collides(partIndex, c.x, c.y))
             return false;
         part.x = c.x;
         part.y = c.y;
@@ -227,6 +229,7 @@ void placeParts(LayoutTables& layout, const MaterialTables& materials, Placement
         if (stockSlotsUsedUp)
             break;
     }
+    index.layLatestMarkers(placement.collisionMarkers);
     layoutRows(layout, placement);
 }
 

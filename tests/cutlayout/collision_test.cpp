@@ -35,11 +35,12 @@ TEST(PlacementCollides, FourCasesAndTheirMarkers) {
     const Case cases[] = {
         {{0, 0, 100, 100}, true, {true, false, false, false}, "same rectangle: inside"},
         {{20, 20, 30, 30}, true, {true, false, false, false}, "inside"},
-        {{-10, -10, 120, 120}, false, {}, "the other lies wholly inside"},
+        {{-10, -10, 120, 120}, true, {true, false, false, false}, "the other lies wholly inside"},
         {{0, 50, 100, 100}, true, {true, false, false, false}, "same sides, top inside"},
         {{50, 0, 100, 100}, true, {true, false, false, false}, "same top and bottom, left inside"},
         {{50, 50, 100, 20}, true, {true, false, true, false}, "top and bottom edges cross"},
         {{-50, 30, 100, 100}, true, {true, true, false, false}, "top and right edges cross"},
+        {{0, 0, 100, 50}, true, {true, false, false, false}, "same top, left and right, inside"},
         {{100, 0, 50, 100}, false, {}, "touching at an edge"},
         {{100, 100, 50, 50}, false, {}, "touching at a corner"},
         {{300, 0, 50, 50}, false, {}, "apart"},
@@ -53,7 +54,8 @@ TEST(PlacementCollides, FourCasesAndTheirMarkers) {
         float y = c.tested.y;
         EXPECT_EQ(collides(layout, 1, x, y, &markers), c.hit) << c.why;
         for (int n = 0; n < 4; ++n)
-            EXPECT_EQ(markers[static_cast<std::size_t>(n)].shown, c.markers[static_cast<std::size_t>(n)])
+            EXPECT_EQ(markers[static_cast<std::size_t>(n)].shown,
+                      c.markers[static_cast<std::size_t>(n)])
                 << c.why << ", marker " << n;
     }
 }
@@ -88,6 +90,14 @@ TEST(PlacementCollides, TrialPositionIsTruncatedInTheCallersVariables) {
 TEST(PlacementCollides, IndexAnswersAsTheFullTest) {
     std::mt19937 random(5);
     const auto coordinate = [&](int range) { return static_cast<float>(random() % range); };
+    const auto moveSomePart = [&](LayoutTables& layout, CollisionIndex& index) {
+        const auto part = static_cast<int16_t>(1 + random() % 60);
+        LayoutPart& moved = layout.layoutParts[static_cast<std::size_t>(part)];
+        moved.x = coordinate(40) * 10;
+        moved.y = coordinate(60) * 10;
+        std::swap(moved.length, moved.width);
+        index.update(part);
+    };
     for (int round = 0; round < 40; ++round) {
         LayoutTables layout;
         layout.layoutCount = 60;
@@ -100,26 +110,26 @@ TEST(PlacementCollides, IndexAnswersAsTheFullTest) {
         }
         CollisionIndex index(layout);
         for (int query = 0; query < 200; ++query) {
-            const auto part = static_cast<int16_t>(1 + random() % 60);
-            if (query % 4 == 0) { // a part moves, as placed parts do
-                LayoutPart& moved = layout.layoutParts[static_cast<std::size_t>(part)];
-                moved.x = coordinate(40) * 10;
-                moved.y = coordinate(60) * 10;
-                std::swap(moved.length, moved.width);
-                index.update(part);
+            if (query % 4 == 0) { // parts move, as placed parts do
+                moveSomePart(layout, index);
                 continue;
             }
+            const auto part = static_cast<int16_t>(1 + random() % 60);
             float fullX = coordinate(4000) / 10;
             float fullY = coordinate(6000) / 10;
             float indexX = fullX;
             float indexY = fullY;
             CollisionMarkers fullMarkers;
-            CollisionMarkers indexMarkers;
             const bool full = collides(layout, part, fullX, fullY, &fullMarkers);
-            ASSERT_EQ(index.collides(part, indexX, indexY, &indexMarkers), full);
-            ASSERT_EQ(indexMarkers, fullMarkers);
+            ASSERT_EQ(index.collides(part, indexX, indexY), full);
             ASSERT_EQ(indexX, fullX);
             ASSERT_EQ(indexY, fullY);
+            // Parts moving after the test do not change its markers.
+            for (int moves = static_cast<int>(random() % 3); moves > 0; --moves)
+                moveSomePart(layout, index);
+            CollisionMarkers indexMarkers;
+            index.layLatestMarkers(indexMarkers);
+            ASSERT_EQ(indexMarkers, fullMarkers);
         }
     }
 }

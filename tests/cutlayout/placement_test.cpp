@@ -73,8 +73,7 @@ TEST(Placement, TwoMaterialsNumberTheirStocksInTurnWithTheirRowGaps) {
     EXPECT_EQ(f.laid("thin").y, f.row(2).top);
     EXPECT_EQ(f.laid("thin").width, 89) << "width 0 takes the material's width";
     EXPECT_EQ(f.work().parts[1].width, 89) << "in the work too";
-    EXPECT_EQ(f.placement.materialFilterEntries,
-              (std::vector<std::string>{"全て", "2x4", "1x4"}));
+    EXPECT_EQ(f.placement.materialFilterEntries, (std::vector<std::string>{"全て", "2x4", "1x4"}));
     EXPECT_EQ(f.placement.thicknessFilterEntries, (std::vector<std::string>{"全て", "38", "19"}));
 }
 
@@ -190,6 +189,52 @@ TEST(Placement, EventsRunOncePerMaterialAndWindowStateIsReset) {
     EXPECT_FALSE(f.placement.placementRunning);
     EXPECT_EQ(f.placement.lastPointedPart, -1);
     EXPECT_EQ(f.placement.currentStock, 0);
+}
+
+// Pairs of placed pieces on one stock whose interiors overlap, found
+// without the placement's own overlap test.
+int overlappingPairs(const LayoutTables& layout) {
+    int pairs = 0;
+    for (int i = 1; i <= layout.layoutCount; ++i) {
+        const LayoutPart& a = layout.layoutParts[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j <= layout.layoutCount; ++j) {
+            const LayoutPart& b = layout.layoutParts[static_cast<std::size_t>(j)];
+            if (a.y != notLaidY && b.y != notLaidY && a.stock == b.stock && a.x < b.x + b.length &&
+                b.x < a.x + a.length && a.y < b.y + b.width && b.y < a.y + a.width)
+                ++pairs;
+        }
+    }
+    return pairs;
+}
+
+TEST(Placement, PlacedPiecesNeverOverlap) {
+    {
+        // Two parts leave the corner point (666, 311) twice; the 70 x 180
+        // part must not be laid over the 30 x 100 one placed there.
+        LayoutFixture f;
+        const int16_t panel = f.addMaterial("panel", 12, 600, 900);
+        const float sizes[][2] = {{130, 190},   {390, 40},     {270, 190}, {260, 150},
+                                  {150, 130},   {150, 10},     {380, 110}, {150, 110},
+                                  {260.5f, 40}, {100.5f, 190}, {100, 30},  {70, 180}};
+        for (const auto& size : sizes)
+            f.addPart(panel, size[0], size[1]);
+        f.autoPlace();
+        EXPECT_EQ(overlappingPairs(f.layout()), 0);
+    }
+    std::mt19937 random(3);
+    for (int work = 0; work < 200; ++work) {
+        LayoutFixture f;
+        const int16_t board = work % 2 == 0 ? f.addMaterial("合板", 12, 910, 1820)
+                                            : f.addMaterial("panel", 12, 600, 900);
+        for (int part = static_cast<int>(6 + random() % 25); part > 0; --part)
+            f.addPart(board,
+                      static_cast<float>(10 * (1 + random() % 40)) + (random() % 4 == 0 ? 0.5f : 0),
+                      static_cast<float>(10 * (1 + random() % 30)));
+        f.autoPlace();
+        for (int i = 1; i <= f.layout().layoutCount; ++i)
+            ASSERT_NE(f.layout().layoutParts[static_cast<std::size_t>(i)].y, notLaidY) << work;
+        ASSERT_EQ(overlappingPairs(f.layout()), 0) << "work " << work;
+    }
 }
 
 // The three exchange passes as written, the reference for sortLayoutParts.

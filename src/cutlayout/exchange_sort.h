@@ -30,8 +30,7 @@ void exchangeSortLiteral(std::vector<T>& items, Before before) {
 //   by binary search) up to a - 1, and nothing beyond a.
 // Cost: n log n plus the distance items move, near linear for the nearly
 // ordered lists the placement sorts again after each part.
-template <typename T, typename Before>
-void exchangeSort(std::vector<T>& items, Before before) {
+template <typename T, typename Before> void exchangeSort(std::vector<T>& items, Before before) {
     const std::size_t n = items.size();
     if (n < 2)
         return;
@@ -39,8 +38,8 @@ void exchangeSort(std::vector<T>& items, Before before) {
         if (before(items[0], items[b]))
             std::swap(items[0], items[b]);
     for (std::size_t a = 1; a < n; ++a) {
-        const auto first = std::upper_bound(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(a),
-                                            items[a], before);
+        const auto first = std::upper_bound(
+            items.begin(), items.begin() + static_cast<std::ptrdiff_t>(a), items[a], before);
         for (auto b = static_cast<std::size_t>(first - items.begin()); b < a; ++b)
             if (before(items[a], items[b]))
                 std::swap(items[a], items[b]);

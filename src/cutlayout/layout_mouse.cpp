@@ -22,7 +22,9 @@ constexpr float dropReachAboveFirstRow = 100;
 constexpr double noSnapYet = 9999999;
 constexpr int thicknessMessageNumber = 520;
 
-std::size_t slot(int index) { return static_cast<std::size_t>(index); }
+std::size_t slot(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 int validLayoutCount(const LayoutTables& layout) {
     return std::clamp<int>(layout.layoutCount, 0, lastSlot);
@@ -32,7 +34,9 @@ int validStockCount(const LayoutTables& layout) {
     return std::clamp<int>(layout.stockCount, 0, lastSlot + 1);
 }
 
-bool isStockIndex(int stock) { return stock >= 0 && stock <= lastSlot; }
+bool isStockIndex(int stock) {
+    return stock >= 0 && stock <= lastSlot;
+}
 
 void hideMarkers(CollisionMarkers& markers) {
     for (MarkerLine& line : markers)
@@ -46,7 +50,9 @@ void hideGuides(LayoutMouseState& mouse) {
 
 } // namespace
 
-LayoutPoint truncateMouse(float x, float y) { return {std::floor(x), std::floor(y)}; }
+LayoutPoint truncateMouse(float x, float y) {
+    return {std::floor(x), std::floor(y)};
+}
 
 bool movedEnough(const LayoutMouseState& mouse, LayoutPoint at) {
     return std::fabs(at.x - mouse.lastMouseX) >= 1 || std::fabs(at.y - mouse.lastMouseY) >= 1;
@@ -149,7 +155,9 @@ void rebuildSnapPoints(LayoutMouseState& mouse, const LayoutTables& layout, floa
     }
 }
 
-int16_t snapTolerance(int zoom, float kerf) { return cInt(20.0 / zoom * kerf); }
+int16_t snapTolerance(int zoom, float kerf) {
+    return cInt(20.0 / zoom * kerf);
+}
 
 bool pieceFitsStock(const LayoutPart& piece, const StockRecord& stock) {
     return piece.thickness == stock.thickness &&
@@ -255,8 +263,7 @@ DragFeedback dragSelectedPiece(LayoutTables& layout, PlacementState& placement,
 
     float testX = moved.x;
     float testY = moved.y;
-    feedback.collision =
-        collides(layout, selected, testX, testY, &placement.collisionMarkers);
+    feedback.collision = collides(layout, selected, testX, testY, &placement.collisionMarkers);
 
     placement.currentStock = piece.stock;
     placement.currentStock = rowUnderMouse(layout, placement.rowSpacing, at.y, RowSearch::hover,
@@ -285,10 +292,10 @@ DragFeedback dragSelectedPiece(LayoutTables& layout, PlacementState& placement,
     return feedback;
 }
 
-DropResult dropSelectedPiece(WorkTables& work, LayoutTables& layout, const MaterialTables& materials,
-                             PlacementState& placement, LayoutMouseState& mouse, LayoutPoint at,
-                             Dialogs& dialogs, const LanguageTable& language,
-                             const StockFilter& shown) {
+DropResult dropSelectedPiece(WorkTables& work, LayoutTables& layout,
+                             const MaterialTables& materials, PlacementState& placement,
+                             LayoutMouseState& mouse, LayoutPoint at, Dialogs& dialogs,
+                             const LanguageTable& language, const StockFilter& shown) {
     work.workModified = true;
     const int16_t selected = placement.selectedPart;
     if (selected < 1 || selected > validLayoutCount(layout))
@@ -299,9 +306,9 @@ DropResult dropSelectedPiece(WorkTables& work, LayoutTables& layout, const Mater
                                            placement.currentStock, shown);
 
     if (!isStockIndex(target) || !pieceFitsStock(piece, layout.stocks[slot(target)])) {
-        dialogs.showMessage(
-            uiText(language, "材料の厚みが違うため、ここには配置できません。", thicknessMessageNumber),
-            "", MessageIcon::none, MessageButtons::okCancel);
+        dialogs.showMessage(uiText(language, "材料の厚みが違うため、ここには配置できません。",
+                                   thicknessMessageNumber),
+                            "", MessageIcon::none, MessageButtons::okCancel);
         piece.stock = mouse.pressStock;
         return DropResult::refused;
     }

@@ -127,10 +127,10 @@ DragFeedback dragSelectedPiece(LayoutTables& layout, PlacementState& placement,
 // otherwise it lands (snapped or clamped in its row) and both stocks are
 // packed to the left. The work is marked changed either way.
 enum class DropResult { refused, dropped, rowHidden };
-DropResult dropSelectedPiece(WorkTables& work, LayoutTables& layout, const MaterialTables& materials,
-                             PlacementState& placement, LayoutMouseState& mouse, LayoutPoint at,
-                             Dialogs& dialogs, const LanguageTable& language,
-                             const StockFilter& shown = {});
+DropResult dropSelectedPiece(WorkTables& work, LayoutTables& layout,
+                             const MaterialTables& materials, PlacementState& placement,
+                             LayoutMouseState& mouse, LayoutPoint at, Dialogs& dialogs,
+                             const LanguageTable& language, const StockFilter& shown = {});
 
 // Panning with the background: a scroll value moves by a tenth of the
 // distance the mouse was dragged (the other way), kept within the bar.

@@ -20,7 +20,9 @@ namespace {
 constexpr int lastSlot = LayoutTables::lastSlot;
 constexpr float narrowestLayoutWidth = 1900;
 
-std::size_t slot(int index) { return static_cast<std::size_t>(index); }
+std::size_t slot(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 int validPartCount(const WorkTables& work) {
     return std::clamp<int>(work.partCount, 0, WorkTables::capacity);
@@ -234,8 +236,8 @@ SyncReport syncLayoutWithWork(WorkTables& work, const MaterialTables& materials,
             stockOfMaterial = layout.stockCount - 1;
             layout.stocks[slot(stockOfMaterial)].material = part.material;
         }
-        const int16_t added = appendLayoutPart(part, material, static_cast<int16_t>(stockOfMaterial),
-                                               layout, placement);
+        const int16_t added = appendLayoutPart(
+            part, material, static_cast<int16_t>(stockOfMaterial), layout, placement);
         layoutPartByKey[part.key] = added;
         ++report.appendedParts;
     }

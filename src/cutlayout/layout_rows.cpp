@@ -12,7 +12,9 @@ namespace {
 
 constexpr float firstRowTop = 100;
 
-bool isStockIndex(int stock) { return stock >= 0 && stock <= LayoutTables::lastSlot; }
+bool isStockIndex(int stock) {
+    return stock >= 0 && stock <= LayoutTables::lastSlot;
+}
 
 int lastLaidPart(const LayoutTables& layout) {
     return std::clamp<int>(layout.layoutCount, 0, LayoutTables::lastSlot);
@@ -89,7 +91,9 @@ void toAbsolute(LayoutTables& layout, PlacementState& placement) {
     }
 }
 
-bool passesFilter(const StockFilter& filter, int16_t stock) { return !filter || filter(stock); }
+bool passesFilter(const StockFilter& filter, int16_t stock) {
+    return !filter || filter(stock);
+}
 
 bool stockShown(const RowFilter& filter, const StockRecord& stock) {
     if (filter.selectedIndex <= 0)
@@ -103,6 +107,8 @@ bool stockShown(const RowFilter& filter, const StockRecord& stock) {
     return filter.selectedText == stock.materialName || filter.selectedText == filter.allText;
 }
 
-std::string allEntryText(bool japanese) { return japanese ? "全て" : "ALL"; }
+std::string allEntryText(bool japanese) {
+    return japanese ? "全て" : "ALL";
+}
 
 } // namespace hozokko

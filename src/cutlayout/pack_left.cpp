@@ -27,8 +27,8 @@ struct PackEntry {
 
 void sortByX(std::vector<PackEntry>& entries) {
     const auto before = [](const PackEntry& a, const PackEntry& b) { return a.x < b.x; };
-    const bool ordered =
-        std::none_of(entries.begin(), entries.end(), [](const PackEntry& e) { return std::isnan(e.x); });
+    const bool ordered = std::none_of(entries.begin(), entries.end(),
+                                      [](const PackEntry& e) { return std::isnan(e.x); });
     if (ordered)
         exchangeSort(entries, before);
     else
@@ -41,7 +41,9 @@ double foldedAngle(float angle) {
     return whole > 90 ? 180 - whole : whole;
 }
 
-bool onOppositeSidesOfSquare(float a, float b) { return (a < 90 && b > 90) || (a > 90 && b < 90); }
+bool onOppositeSidesOfSquare(float a, float b) {
+    return (a < 90 && b > 90) || (a > 90 && b < 90);
+}
 
 // Places `next` after `previous`, sharing the angled cut between them when
 // their facing ends are cut at complementary angles.

@@ -23,7 +23,9 @@ namespace hozokko {
 
 namespace {
 
-std::size_t slot(int index) { return static_cast<std::size_t>(index); }
+std::size_t slot(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 int validLayoutCount(const LayoutTables& layout) {
     return std::clamp<int>(layout.layoutCount, 0, LayoutTables::lastSlot);
@@ -79,7 +81,8 @@ void sortLayoutParts(LayoutTables& layout) {
     std::vector<int> all(slot(validLayoutCount(layout)));
     std::iota(all.begin(), all.end(), 1);
     exchangeAt(
-        layout, all, [](const LayoutPart& a, const LayoutPart& b) { return a.thickness > b.thickness; },
+        layout, all,
+        [](const LayoutPart& a, const LayoutPart& b) { return a.thickness > b.thickness; },
         [](const LayoutPart& p) { return std::isnan(p.thickness); });
 
     exchangeWithinGroups(
@@ -151,8 +154,8 @@ int32_t autoPlace(WorkTables& work, const MaterialTables& materials, LayoutTable
     const int32_t partsLeftOut = copyWorkToLayout(work, materials, layout, placement);
     sortLayoutParts(layout);
     const std::string extension = ".dtz";
-    work.workFileName = work.workTitle.ends_with(extension) ? work.workTitle
-                                                              : work.workTitle + extension;
+    work.workFileName =
+        work.workTitle.ends_with(extension) ? work.workTitle : work.workTitle + extension;
     runPlacement(layout, materials, placement, language, letEventsRun);
     return partsLeftOut;
 }

@@ -26,19 +26,22 @@ struct MouseFixture : LayoutFixture {
             const auto slot = static_cast<std::size_t>(s);
             tables.stocks[slot] = testing::makeStock(1820, 89, s == 2 ? 12.0f : 19.0f,
                                                      static_cast<int16_t>(s == 2 ? 1 : 0));
-            tables.stockRows[slot] = {.x = 0, .top = tops[s], .length = 1820, .bottom = tops[s] + 89,
-                                      .shown = 1};
+            tables.stockRows[slot] = {
+                .x = 0, .top = tops[s], .length = 1820, .bottom = tops[s] + 89, .shown = 1};
         }
     }
 
     int16_t addPiece(int stock, float x, float length, float width = 89) {
         LayoutTables& tables = layout();
         const auto index = ++tables.layoutCount;
-        tables.layoutParts[static_cast<std::size_t>(index)] = testing::makePiece(
-            static_cast<int16_t>(stock), x, row(stock).top, length, width, stock == 2 ? 12.0f : 19.0f);
+        tables.layoutParts[static_cast<std::size_t>(index)] =
+            testing::makePiece(static_cast<int16_t>(stock), x, row(stock).top, length, width,
+                               stock == 2 ? 12.0f : 19.0f);
         return index;
     }
-    LayoutPart& piece(int16_t index) { return layout().layoutParts[static_cast<std::size_t>(index)]; }
+    LayoutPart& piece(int16_t index) {
+        return layout().layoutParts[static_cast<std::size_t>(index)];
+    }
 };
 
 TEST(LayoutMouse, RowUnderTheMouse) {
@@ -123,8 +126,10 @@ TEST(LayoutMouse, ClampKeepsTheGhostInItsRow) {
         LayoutPoint from;
         LayoutPoint expected;
     };
-    for (const Case c : {Case{{1600, 250}, {1420, 250}}, {{-30, 150}, {0, 210}},
-                         {{100, 300}, {100, 210}}, {{1420, 210}, {1420, 210}}})
+    for (const Case c : {Case{{1600, 250}, {1420, 250}},
+                         {{-30, 150}, {0, 210}},
+                         {{100, 300}, {100, 210}},
+                         {{1420, 210}, {1420, 210}}})
         EXPECT_EQ(clampToRow(row, c.from, 400, 89), c.expected) << c.from.x << " " << c.from.y;
 }
 
@@ -158,8 +163,7 @@ TEST(LayoutMouse, SnapsToTheNearestCornerOfAnotherPiece) {
         EXPECT_EQ(f.mouse.fitY, c.fitY) << c.why;
         if (c.fitX) {
             EXPECT_EQ(f.mouse.snapX, c.snapX) << c.why;
-            EXPECT_EQ(f.mouse.verticalGuide,
-                      (MarkerLine{false, c.guideX, 110, c.guideX, 399}))
+            EXPECT_EQ(f.mouse.verticalGuide, (MarkerLine{false, c.guideX, 110, c.guideX, 399}))
                 << c.why;
         }
         if (c.fitY) {
@@ -190,9 +194,9 @@ TEST(LayoutMouse, DropOnAThinnerStockIsRefused) {
     EXPECT_TRUE(drag.refused);
     EXPECT_EQ(f.piece(piece).stock, 2) << "carried along while dragging";
 
-    const DropResult result = dropSelectedPiece(f.work(), f.layout(), f.materials(), f.placement,
-                                                f.mouse, {100, 600}, f.dialogs,
-                                                f.state->shell.language);
+    const DropResult result =
+        dropSelectedPiece(f.work(), f.layout(), f.materials(), f.placement, f.mouse, {100, 600},
+                          f.dialogs, f.state->shell.language);
     EXPECT_EQ(result, DropResult::refused);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_EQ(f.dialogs.messages[0].text, "材料の厚みが違うため、ここには配置できません。");
@@ -209,9 +213,9 @@ TEST(LayoutMouse, DroppedPieceLandsBehindThePieceBeforeTheMouse) {
     hoverAt(f.layout(), f.placement, f.mouse, {100, 250});
     pressAt(f.placement, f.mouse, f.layout(), {100, 250});
     dragSelectedPiece(f.layout(), f.placement, f.mouse, {1000, 250}, 15);
-    const DropResult result = dropSelectedPiece(f.work(), f.layout(), f.materials(), f.placement,
-                                                f.mouse, {1000, 250}, f.dialogs,
-                                                f.state->shell.language);
+    const DropResult result =
+        dropSelectedPiece(f.work(), f.layout(), f.materials(), f.placement, f.mouse, {1000, 250},
+                          f.dialogs, f.state->shell.language);
     EXPECT_EQ(result, DropResult::dropped);
     EXPECT_EQ(f.piece(stays).x, 0);
     EXPECT_EQ(f.piece(moved).x, 401);
@@ -229,12 +233,9 @@ TEST(LayoutMouse, PanningMovesTheScrollValueByATenth) {
         const char* why;
     };
     const Case cases[] = {
-        {20, 500, 400, 30, "dragged 100 mm upwards"},
-        {20, 400, 500, 10, "downwards"},
-        {95, 500, 300, 100, "kept at the maximum"},
-        {3, 0, 100, 0, "kept at the minimum"},
-        {20, 500, 485, 22, "21.5: halves to even"},
-        {20, 500, 475, 22, "22.5: halves to even"},
+        {20, 500, 400, 30, "dragged 100 mm upwards"}, {20, 400, 500, 10, "downwards"},
+        {95, 500, 300, 100, "kept at the maximum"},   {3, 0, 100, 0, "kept at the minimum"},
+        {20, 500, 485, 22, "21.5: halves to even"},   {20, 500, 475, 22, "22.5: halves to even"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(panScrollValue(c.value, c.pressed, c.released, 0, 100), c.expected) << c.why;

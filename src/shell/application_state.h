@@ -2,6 +2,7 @@
 // created once by main() (or a test) and passed by reference.
 #pragma once
 
+#include "browser/sample_state.h"
 #include "cutlayout/layout_records.h"
 #include "cutlayout/material_record.h"
 #include "design/design_state.h"
@@ -24,6 +25,7 @@ struct ApplicationState {
     DesignState design;
     MaterialTables materials;
     LayoutTables layout;
+    SampleState samples;
     // Display name of the open work, kept in its rule file.
     std::string workName;
 };

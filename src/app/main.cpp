@@ -1,0 +1,84 @@
+// hozokko: the desktop program. Runs the start-up, shows the main window and
+// ends when it closes.
+#include <cstdio>
+#include <string>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFont>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "browser/sample_download.h"
+#include "browser/ui/work_chooser_page.h"
+#include "platform/qt/painter_surface.h"
+#include "platform/qt/widget_dialogs.h"
+#include "platform/web.h"
+#include "shell/application_state.h"
+#include "shell/language_choice.h"
+#include "shell/startup.h"
+
+namespace {
+
+using namespace hozokko;
+
+// The font names the program and its data use resolve to installed fonts.
+void substituteFonts(const ShellState& shell) {
+    for (const char* face : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "MS Sans Serif"})
+        QFont::insertSubstitution(QString::fromUtf8(face),
+                                  QString::fromStdString(substituteFontFamily(face)));
+    QFont font(QString::fromStdString(shell.uiFontNameProportional));
+    font.setPointSizeF(9.75);
+    QApplication::setFont(font);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("hozokko");
+    QApplication::setApplicationVersion(HOZOKKO_VERSION);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Woodworking design tool for beginners");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption languageOption("language", "Language of the program: ja or en.",
+                                            "ja|en");
+    const QCommandLineOption quitOption("quit-after-start",
+                                        "Start, show the works and end (for scripts).");
+    parser.addOption(languageOption);
+    parser.addOption(quitOption);
+    parser.process(application);
+    const auto language = parseLanguageChoice(parser.value(languageOption).toStdString());
+    if (!language) {
+        std::fprintf(stderr, "hozokko: --language takes ja or en\n");
+        return 2;
+    }
+
+    WidgetDialogs dialogs;
+    ApplicationState state(dialogs);
+    StartupEnvironment environment;
+    environment.programFolder = HOZOKKO_DEFAULT_DATA_DIR;
+    environment.language = *language;
+    if (runStartup(state, environment).endProgram)
+        return 1;
+    substituteFonts(state.shell);
+    state.samples.serverAddress = sampleServerAddress();
+
+    CurlWebComponents web;
+    MainWindow window(state, web);
+    dialogs.setParent(&window);
+    window.show();
+    // The check asks the server, so it runs once the window is on screen.
+    QTimer::singleShot(0, &window, [&] {
+        window.chooser()->start();
+        for (const std::string& name : state.samples.rejectedNames)
+            std::fprintf(stderr, "hozokko: sample list: skipped the file name \"%s\"\n",
+                         name.c_str());
+    });
+    if (parser.isSet(quitOption))
+        QObject::connect(window.chooser()->startTimer(), &QTimer::timeout, &application,
+                         &QApplication::quit, Qt::QueuedConnection);
+    return QApplication::exec();
+}

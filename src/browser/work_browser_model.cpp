@@ -1,0 +1,227 @@
+// The thumbnail browser's model.
+#include "browser/work_browser_model.h"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+#include "browser/browser_texts.h"
+#include "rules/resize_rule_file.h"
+#include "shell/application_state.h"
+#include "shell/paths.h"
+
+namespace hozokko {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string asciiLowerCase(std::string_view text) {
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), asciiLower);
+    return result;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           asciiLowerCase(text.substr(0, prefix.size())) == asciiLowerCase(prefix);
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           asciiLowerCase(text.substr(text.size() - suffix.size())) == asciiLowerCase(suffix);
+}
+
+// Thumbnails of one folder, found without regard to ASCII case: downloads
+// name them with an upper-case tag whatever the case of the work's name.
+class ThumbnailFinder {
+public:
+    explicit ThumbnailFinder(fs::path folder) : folder_(std::move(folder)) {}
+
+    fs::path find(std::string_view workFileName) {
+        if (workFileName.size() <= 4)
+            return {};
+        const std::string name =
+            std::string(workFileName.substr(0, workFileName.size() - 4)) + "img0.bmp";
+        std::error_code error;
+        const fs::path exact = folder_ / name;
+        if (fs::is_regular_file(exact, error))
+            return exact;
+        if (!scanned_)
+            scan();
+        const auto found = byLowerName_.find(asciiLowerCase(name));
+        return found != byLowerName_.end() ? found->second : fs::path();
+    }
+
+private:
+    void scan() {
+        scanned_ = true;
+        std::error_code error;
+        for (fs::directory_iterator entry(folder_, error), end; !error && entry != end;
+             entry.increment(error))
+            byLowerName_.emplace(asciiLowerCase(entry->path().filename().string()), entry->path());
+    }
+
+    fs::path folder_;
+    bool scanned_ = false;
+    std::map<std::string, fs::path> byLowerName_;
+};
+
+} // namespace
+
+bool matchesCategory(std::string_view fileName, std::string_view tag) {
+    // The shortest match is tag + "_" + ".dtz".
+    return fileName.size() >= tag.size() + 5 && startsWithIgnoringCase(fileName, tag) &&
+           fileName[tag.size()] == '_' &&
+           (endsWithIgnoringCase(fileName, ".dtf") || endsWithIgnoringCase(fileName, ".dtz"));
+}
+
+std::vector<std::string> listCategoryWorks(const fs::path& folder, std::string_view tag) {
+    std::vector<std::string> works;
+    if (folder.empty())
+        return works;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code typeError;
+        if (!entry->is_regular_file(typeError))
+            continue;
+        std::string name = entry->path().filename().string();
+        if (matchesCategory(name, tag))
+            works.push_back(std::move(name));
+    }
+    std::sort(works.begin(), works.end(), [](const std::string& a, const std::string& b) {
+        const std::string lowerA = asciiLowerCase(a);
+        const std::string lowerB = asciiLowerCase(b);
+        return lowerA != lowerB ? lowerA < lowerB : a < b;
+    });
+    return works;
+}
+
+bool isNewWork(const SampleState& samples, std::string_view fileName) {
+    const auto count =
+        std::min<std::size_t>(std::max<int>(samples.newWorkCount, 0), samples.newWorks.size());
+    return std::any_of(samples.newWorks.begin(),
+                       samples.newWorks.begin() + static_cast<std::ptrdiff_t>(count),
+                       [&](const NewWork& work) {
+                           return work.fileName == fileName && work.date >= samples.lastUpdateDate;
+                       });
+}
+
+GridLayout layoutGrid(int workCount) {
+    GridLayout grid;
+    // The column of the last work: a column that is just full does not add
+    // an empty column to scroll to.
+    grid.lastColumn = workCount > 0 ? (workCount - 1) / WorkBrowserModel::rows : 0;
+    grid.gridColumns = (grid.lastColumn < 4 ? 5 : grid.lastColumn) + 1;
+    grid.scrollMax = grid.lastColumn > 4 ? grid.lastColumn - 4 : 0;
+    return grid;
+}
+
+WorkBrowserModel::WorkBrowserModel(ApplicationState& state) : state_(state) {
+    rebuild();
+}
+
+void WorkBrowserModel::setFpath(std::string_view folder) {
+    folder_ = normalizeSeparators(folder);
+    rebuild();
+}
+
+void WorkBrowserModel::selectTab(int tab) {
+    tab_ = std::clamp(tab, 0, static_cast<int>(workCategories.size()) - 1);
+    rebuild();
+}
+
+void WorkBrowserModel::setShowFileNames(bool shown) {
+    showFileNames_ = shown;
+    rebuild();
+}
+
+void WorkBrowserModel::rebuild() {
+    ++rebuildCount_;
+    cells_.clear();
+    hoverIndex_ = 0;
+    selectedIndex_ = 0;
+    const fs::path folder = toFilesystemPath(folder_);
+    const auto works =
+        listCategoryWorks(folder, workCategories[static_cast<std::size_t>(tab_)].tag);
+    ThumbnailFinder thumbnails(folder / "img");
+    const std::string newMark = browserText(state_.shell.language, texts::newMark);
+    cells_.reserve(works.size());
+    for (const std::string& fileName : works) {
+        BrowserCell cell;
+        cell.index = static_cast<int>(cells_.size()) + 1;
+        cell.fileName = fileName;
+        cell.column = (cell.index - 1) / rows;
+        cell.row = (cell.index - 1) % rows;
+        cell.thumbnail = thumbnails.find(fileName);
+        cell.caption = showFileNames_ ? fileName : readWorkName(state_, fileName);
+        cell.isNew = isNewWork(state_.samples, fileName);
+        if (cell.isNew)
+            cell.caption = newMark + cell.caption;
+        cells_.push_back(std::move(cell));
+    }
+    grid_ = layoutGrid(fileCount());
+    scrollValue_ = std::clamp(scrollValue_, 0, grid_.scrollMax);
+}
+
+void WorkBrowserModel::setScrollValue(int value) {
+    scrollValue_ = std::clamp(value, 0, grid_.scrollMax);
+    hoverIndex_ = 0;
+}
+
+int WorkBrowserModel::cellIndexAt(int x, int y) const {
+    if (x < 0 || y < 0)
+        return 0;
+    const int column = scrollValue_ + x / cellPixels;
+    const int row = y / cellPixels;
+    if (row >= rows)
+        return 0;
+    const int index = column * rows + row + 1;
+    return index <= fileCount() ? index : 0;
+}
+
+bool WorkBrowserModel::setHover(int index) {
+    if (index < 0 || index > fileCount())
+        index = 0;
+    if (index == hoverIndex_)
+        return false;
+    hoverIndex_ = index;
+    return true;
+}
+
+bool WorkBrowserModel::select(int index) {
+    if (index < 1 || index > fileCount())
+        return false;
+    selectedIndex_ = index;
+    return true;
+}
+
+void WorkBrowserModel::storeSelection(int index) {
+    const std::string& fileName = cells_[static_cast<std::size_t>(index - 1)].fileName;
+    state_.work.workFileName = fileName;
+    state_.work.workTitle = fileName;
+    state_.shell.settings.currentWorkFolder = folder_;
+}
+
+bool WorkBrowserModel::clickThumbnail(int index) {
+    if (!select(index))
+        return false;
+    storeSelection(index);
+    return true;
+}
+
+void WorkBrowserModel::clickCaption(int index) {
+    select(index);
+}
+
+void WorkBrowserModel::doubleClickCaption(int index) {
+    if (select(index))
+        storeSelection(index);
+}
+
+} // namespace hozokko

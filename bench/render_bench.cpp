@@ -1,13 +1,13 @@
-// Rendering speed of the 3D view: the largest work the program holds (999
-// parts, each a textured box of 10 vertices and 6 faces) drawn at 1280 x 800
-// solid, as wireframe and see-through, as the main view sets the engine up.
+// Rendering speed of the 3D view with the largest works the program holds:
+// 999 parts, each a textured box of 10 vertices and 6 faces, drawn at
+// 1280 x 800 solid, as wireframe and see-through, with the engine set up as
+// the main view sets it. Two works: an open lattice of lumber (a large but
+// ordinary structure) and 999 parts packed into one cubic metre (the worst
+// case: every pixel lies behind many parts).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "platform/vexom/retained_mode_utility.h"
@@ -16,6 +16,63 @@
 namespace {
 
 using namespace hozokko::vexom;
+
+// A part: a box from 0 down to -length along its y, turned onto an axis.
+struct PartShape {
+    int axis = 1; // 0 x, 1 y, 2 z
+    bool rolled = false;
+    float length = 0, halfWidth = 0, halfThickness = 0;
+    float centre[3] = {0, 0, 0};
+};
+
+std::vector<PartShape> latticeWork() {
+    // Lumber 45 x 45 on the edges of a 300 mm grid, 1800 x 2100 x 1800 mm.
+    std::vector<PartShape> parts;
+    const int points[3] = {7, 8, 7};
+    for (int axis = 0; axis < 3 && parts.size() < 999; ++axis)
+        for (int i = 0; i < points[0]; ++i)
+            for (int j = 0; j < points[1]; ++j)
+                for (int k = 0; k < points[2]; ++k) {
+                    const int at[3] = {i, j, k};
+                    if (at[axis] + 1 >= points[axis] || parts.size() >= 999)
+                        continue;
+                    PartShape p;
+                    p.axis = axis;
+                    p.length = 300 - 45;
+                    p.halfWidth = p.halfThickness = 22.5f;
+                    for (int a = 0; a < 3; ++a)
+                        p.centre[a] = 300.0f * (static_cast<float>(at[a]) -
+                                                static_cast<float>(points[a] - 1) / 2) +
+                                      (a == axis ? 150.0f : 0.0f);
+                    parts.push_back(p);
+                }
+    return parts;
+}
+
+std::vector<PartShape> packedWork() {
+    // Boards (90 x 18) and square lumber (45 x 45) of 200 to 900 mm along the
+    // three axes, all inside 1000 mm each way.
+    std::vector<PartShape> parts;
+    uint32_t seed = 1;
+    auto random = [&seed] {
+        seed = seed * 1664525 + 1013904223;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (int n = 0; n < 999; ++n) {
+        PartShape p;
+        const bool board = random() < 0.6f;
+        p.length = 200 + 700 * random();
+        p.halfWidth = board ? 45 : 22.5f;
+        p.halfThickness = board ? 9 : 22.5f;
+        p.rolled = random() < 0.5f;
+        p.axis = static_cast<int>(random() * 3);
+        for (float& c : p.centre)
+            c = (1000 - 90) * random() - 455;
+        p.centre[p.axis] = (500 - p.length / 2) * (2 * random() - 1);
+        parts.push_back(p);
+    }
+    return parts;
+}
 
 // A wood-like picture: rings of light and dark brown with a little noise.
 std::vector<uint8_t> woodPicture(int32_t size) {
@@ -35,22 +92,24 @@ std::vector<uint8_t> woodPicture(int32_t size) {
     return bgr;
 }
 
+enum class Look { solid, wireframe, seeThrough };
+
 class LargeWork {
 public:
-    enum class Look { solid, wireframe, seeThrough };
-
-    LargeWork(Look look, int slider) {
+    // `slider` is the size slider of the view: the display scale is slider / 240.
+    LargeWork(const std::vector<PartShape>& parts, Look look, int slider) {
         view_ = d3dCreateView(1280, 800);
         d3dInit(view_, &record_, 18);
         d3dSetRenderMode(&record_, renderBlendedTransparency | renderSortedTransparency);
         d3dSetDeviceQuality(&record_, look == Look::wireframe ? qualityWireframe : qualityGouraud);
         d3dSetTextureQuality(&record_, textureLinear);
         d3dSetBackColor(&record_, D3DRMCreateColorRGBA(1, 1, 1, 0));
-        keep(d3dCreateLightRGB(&record_, lightAmbient, 0.9f, 0.9f, 0.9f));
-        d3dAddLight(record_.scene, handles_.back());
+        d3dAddLight(record_.scene,
+                    keep(d3dCreateLightRGB(&record_, lightAmbient, 0.9f, 0.9f, 0.9f)));
         const Handle lightFrame = keep(d3dCreateFrame(&record_, record_.scene));
         d3dSetOrientation(lightFrame, 0, -1, -1, -1, 0, 1, 0);
-        d3dAddLight(lightFrame, keep(d3dCreateLightRGB(&record_, lightDirectional, 0.1f, 0.1f, 0.1f)));
+        d3dAddLight(lightFrame,
+                    keep(d3dCreateLightRGB(&record_, lightDirectional, 0.1f, 0.1f, 0.1f)));
 
         const std::vector<uint8_t> wood = woodPicture(128);
         ImageDescriptor picture;
@@ -61,32 +120,21 @@ public:
         const Handle material = keep(d3dCreateMaterial(&record_, 30));
 
         // The work frame in front of the camera as the main view places it,
-        // turned a little as a user would look at it. Slider 10 of 240 is the
-        // default display scale; 30 is three times closer.
+        // turned a little as a user would look at it.
         const Handle work = keep(d3dCreateFrame(&record_, record_.scene));
         d3dSetPosition(work, 0, 0, 0, 60);
         d3dSetOrientation(work, 0, 0.5f, -0.35f, 1, 0, 1, 0);
         const float scale = static_cast<float>(slider) / 240.0f;
         const float alpha = look == Look::seeThrough ? 0.4f : 1.0f;
-        uint32_t seed = 1;
-        auto random = [&seed] {
-            seed = seed * 1664525 + 1013904223;
-            return static_cast<float>(seed >> 8) / 16777216.0f;
-        };
-        // Boards (90 x 18) and square lumber (45 x 45) along the three axes,
-        // all inside a work of 1000 mm each way.
-        for (int part = 0; part < 999; ++part) {
+        for (const PartShape& part : parts) {
             const Handle box = keep(d3dCreateMeshBuilder(&record_));
-            const bool board = random() < 0.6f;
-            const float length = 200 + 700 * random();
-            const float w = board ? 45 : 22.5f, t = board ? 9 : 22.5f;
+            const float w = part.halfWidth, t = part.halfThickness, l = part.length;
             const float corners[8][3] = {{w, 0, t},  {-w, 0, t},  {-w, 0, -t},  {w, 0, -t},
-                                         {w, -length, t}, {-w, -length, t}, {-w, -length, -t},
-                                         {w, -length, -t}};
+                                         {w, -l, t}, {-w, -l, t}, {-w, -l, -t}, {w, -l, -t}};
             for (const auto& c : corners)
                 d3dAddVertexMB(box, c[0], c[1], c[2]);
             d3dAddVertexMB(box, 0, 0, 0);
-            d3dAddVertexMB(box, 0, -length, 0);
+            d3dAddVertexMB(box, 0, -l, 0);
             const int32_t faces[6][4] = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6},
                                          {3, 0, 4, 7}, {0, 3, 2, 1}, {4, 5, 6, 7}};
             for (const auto& f : faces)
@@ -96,22 +144,19 @@ public:
             d3dSetMaterialMB(box, material);
             d3dSetTextureMB(box, texture);
             for (int32_t i = 0; i < 8; ++i)
-                d3dSetTextureCoordMB(box, i, (i & 2) ? 1.0f : 0.0f, (i & 4) ? 1.0f : 0.0f);
+                d3dSetTextureCoordMB(box, i, (i & 1) ? 1.0f : 0.0f, (i & 4) ? 1.0f : 0.0f);
             d3dSetPerspective(box, 1);
+
+            // Turn the length (-y) onto the part's axis, then centre it.
             const Handle partFrame = keep(d3dCreateFrame(&record_, work));
-            // Turn the part's length (from 0 down to -length along its y) onto
-            // one of the axes, rolled by a quarter turn or not.
-            const int axis = static_cast<int>(random() * 3);
-            d3dAddRotation(partFrame, combineReplace, 0, 1, 0, random() < 0.5f ? 0 : 1.5708f);
-            if (axis == 0) // onto 0..length along x
+            d3dAddRotation(partFrame, combineReplace, 0, 1, 0, part.rolled ? 1.5708f : 0);
+            if (part.axis == 0) // the length then runs 0..l along x
                 d3dAddRotation(partFrame, combineAfter, 0, 0, 1, 1.5708f);
-            else if (axis == 2) // onto -length..0 along z
+            else if (part.axis == 2) // -l..0 along z
                 d3dAddRotation(partFrame, combineAfter, 1, 0, 0, 1.5708f);
-            float offset[3] = {(1000 - 90) * random() - 455, (1000 - 90) * random() - 455,
-                               (1000 - 90) * random() - 455};
-            const float centre = (500 - length / 2) * (2 * random() - 1);
-            offset[axis] = axis == 0 ? centre - length / 2 : centre + length / 2;
-            d3dAddTranslation(partFrame, combineAfter, offset[0], offset[1], offset[2]);
+            float at[3] = {part.centre[0], part.centre[1], part.centre[2]};
+            at[part.axis] += part.axis == 0 ? -l / 2 : l / 2;
+            d3dAddTranslation(partFrame, combineAfter, at[0], at[1], at[2]);
             d3dAddScale(partFrame, combineAfter, scale, scale, scale);
             d3dAddVisual(partFrame, box);
         }
@@ -126,11 +171,6 @@ public:
     }
 
     void render() { d3dRender(&record_); }
-    void dump(const std::string& path) {
-        const RgbaImage* image = d3dGetViewImage(view_);
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(image->bytes()), image->pixels.size() * 4);
-    }
 
 private:
     Handle keep(Handle h) {
@@ -143,32 +183,42 @@ private:
     std::vector<Handle> handles_;
 };
 
-void renderLargeWork(benchmark::State& state, LargeWork::Look look, int slider = 10) {
-    LargeWork work(look, slider);
+void render(benchmark::State& state, const std::vector<PartShape>& parts, Look look, int slider) {
+    LargeWork work(parts, look, slider);
     for (auto _ : state)
         work.render();
-    if (const char* dump = std::getenv("RENDER_DUMP"))
-        work.dump(std::string(dump) + std::to_string(int(look)) + "_" + std::to_string(slider) +
-                  ".rgba");
 }
 
-void BM_Render999PartsSolid(benchmark::State& state) {
-    renderLargeWork(state, LargeWork::Look::solid);
+// The lattice (1800 x 2100 x 1800 mm) fills the view at slider 4.
+void BM_RenderLatticeSolid(benchmark::State& state) {
+    render(state, latticeWork(), Look::solid, 4);
 }
-void BM_Render999PartsWireframe(benchmark::State& state) {
-    renderLargeWork(state, LargeWork::Look::wireframe);
+void BM_RenderLatticeWireframe(benchmark::State& state) {
+    render(state, latticeWork(), Look::wireframe, 4);
 }
-void BM_Render999PartsSeeThrough(benchmark::State& state) {
-    renderLargeWork(state, LargeWork::Look::seeThrough);
+void BM_RenderLatticeSeeThrough(benchmark::State& state) {
+    render(state, latticeWork(), Look::seeThrough, 4);
+}
+// The packed metre at the default slider (10), and three times closer.
+void BM_RenderPackedSolid(benchmark::State& state) {
+    render(state, packedWork(), Look::solid, 10);
+}
+void BM_RenderPackedSolidThreeTimesCloser(benchmark::State& state) {
+    render(state, packedWork(), Look::solid, 30);
+}
+void BM_RenderPackedWireframe(benchmark::State& state) {
+    render(state, packedWork(), Look::wireframe, 10);
+}
+void BM_RenderPackedSeeThrough(benchmark::State& state) {
+    render(state, packedWork(), Look::seeThrough, 10);
 }
 
-void BM_Render999PartsSolidThreeTimesCloser(benchmark::State& state) {
-    renderLargeWork(state, LargeWork::Look::solid, 30);
-}
-
-BENCHMARK(BM_Render999PartsSolid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Render999PartsSolidThreeTimesCloser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Render999PartsWireframe)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Render999PartsSeeThrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLatticeSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLatticeWireframe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLatticeSeeThrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPackedSolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPackedSolidThreeTimesCloser)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPackedWireframe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPackedSeeThrough)->Unit(benchmark::kMillisecond);
 
 } // namespace

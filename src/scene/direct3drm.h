@@ -68,8 +68,8 @@ public:
     Mesh CreateMesh();
     MeshBuilder CreateMeshBuilder();
     ProgressiveMesh CreateProgressiveMesh();
-    Shadow CreateShadow(const SceneObject& visual, const Light& light, float px, float py,
-                        float pz, float nx, float ny, float nz);
+    Shadow CreateShadow(const SceneObject& visual, const Light& light, float px, float py, float pz,
+                        float nx, float ny, float nz);
     // The texture keeps the engine image made from the picture.
     Texture CreateTexture(const vexom::RgbaImage& bitmap);
     Wrap CreateWrap(int32_t wrapType, float ox, float oy, float oz, float dx, float dy, float dz,

@@ -22,9 +22,13 @@ bool isVisualKind(std::string_view name) {
 
 } // namespace
 
-Frame Frame::Clone() const { return Frame(cloneHandle(), messages()); }
+Frame Frame::Clone() const {
+    return Frame(cloneHandle(), messages());
+}
 
-bool Frame::AddChild(const Frame& child) { return d3dAddChild(lp(), child.lp()) != 0; }
+bool Frame::AddChild(const Frame& child) {
+    return d3dAddChild(lp(), child.lp()) != 0;
+}
 
 bool Frame::AddObject(const SceneObject& object) {
     const std::string_view kind = object.className();
@@ -40,7 +44,8 @@ bool Frame::AddObject(const SceneObject& object) {
                         "Frame.AddObject");
         return false;
     }
-    messages().show("Frame.AddObject(" + std::string(kind) + ")\n" + "オブジェクトの種類が不正です。",
+    messages().show("Frame.AddObject(" + std::string(kind) + ")\n" +
+                        "オブジェクトの種類が不正です。",
                     {}, MessageIcon::warning);
     return false;
 }
@@ -61,16 +66,30 @@ bool Frame::AddTranslation(int32_t combine, float x, float y, float z) {
     return d3dAddTranslation(lp(), combine, x, y, z) != 0;
 }
 
-bool Frame::BoxEnable() const { return d3dGetBoxEnable(lp()) != 0; }
-void Frame::setBoxEnable(bool enable) { d3dSetBoxEnable(lp(), enable); }
+bool Frame::BoxEnable() const {
+    return d3dGetBoxEnable(lp()) != 0;
+}
+void Frame::setBoxEnable(bool enable) {
+    d3dSetBoxEnable(lp(), enable);
+}
 
-Frame Frame::Child(int32_t index) const { return Frame(d3dGetChild(lp(), index), messages()); }
-int32_t Frame::ChildCount() const { return d3dGetChildCount(lp()); }
+Frame Frame::Child(int32_t index) const {
+    return Frame(d3dGetChild(lp(), index), messages());
+}
+int32_t Frame::ChildCount() const {
+    return d3dGetChildCount(lp());
+}
 
-Colour Frame::Color() const { return d3dGetColorFM(lp()); }
-void Frame::setColor(Colour colour) { d3dSetColorFM(lp(), colour); }
+Colour Frame::Color() const {
+    return d3dGetColorFM(lp());
+}
+void Frame::setColor(Colour colour) {
+    d3dSetColorFM(lp(), colour);
+}
 
-bool Frame::DeleteChild(const Frame& child) { return d3dDeleteChild(lp(), child.lp()) != 0; }
+bool Frame::DeleteChild(const Frame& child) {
+    return d3dDeleteChild(lp(), child.lp()) != 0;
+}
 
 bool Frame::DeleteObject(const SceneObject& object) {
     const std::string_view kind = object.className();
@@ -89,9 +108,13 @@ bool Frame::GetAxes(Vector& direction, Vector& up) const {
     return d3dGetAxes(lp(), &direction, &up) != 0;
 }
 
-bool Frame::GetBox(Box& box) const { return d3dGetBoxFM(lp(), &box) != 0; }
+bool Frame::GetBox(Box& box) const {
+    return d3dGetBoxFM(lp(), &box) != 0;
+}
 
-bool Frame::GetHierarchyBox(Box& box) const { return d3dGetHierarchyBox(lp(), &box) != 0; }
+bool Frame::GetHierarchyBox(Box& box) const {
+    return d3dGetHierarchyBox(lp(), &box) != 0;
+}
 
 bool Frame::GetOrientation(Vector& direction, Vector& up, const Frame* frameRef) const {
     return d3dGetOrientation(lp(), handleOf(frameRef), &direction, &up) != 0;
@@ -105,19 +128,27 @@ bool Frame::GetRotation(Vector& axis, float& theta, const Frame* frameRef) const
     return d3dGetRotation(lp(), handleOf(frameRef), &axis, &theta) != 0;
 }
 
-bool Frame::GetTransform(Matrix& matrix) const { return d3dGetTransform(lp(), &matrix) != 0; }
+bool Frame::GetTransform(Matrix& matrix) const {
+    return d3dGetTransform(lp(), &matrix) != 0;
+}
 
 bool Frame::GetVelocity(Vector& velocity, bool withRotation, const Frame* frameRef) const {
     return d3dGetVelocity(lp(), handleOf(frameRef), &velocity, withRotation) != 0;
 }
 
-bool Frame::InheritAxes() const { return d3dGetInheritAxes(lp()) != 0; }
-void Frame::setInheritAxes(bool inherit) { d3dSetInheritAxes(lp(), inherit); }
+bool Frame::InheritAxes() const {
+    return d3dGetInheritAxes(lp()) != 0;
+}
+void Frame::setInheritAxes(bool inherit) {
+    d3dSetInheritAxes(lp(), inherit);
+}
 
 Light Frame::Light(int32_t index) const {
     return hozokko::Light(d3dGetLight(lp(), index), messages());
 }
-int32_t Frame::LightCount() const { return d3dGetLightCount(lp()); }
+int32_t Frame::LightCount() const {
+    return d3dGetLightCount(lp());
+}
 
 bool Frame::load(const std::string& fileName, const void* selector, int32_t options,
                  const char* member) {
@@ -150,10 +181,16 @@ void Frame::setMaterial(const hozokko::Material& material) {
     d3dSetMaterialFM(lp(), material.lp());
 }
 
-int32_t Frame::MaterialMode() const { return d3dGetMaterialMode(lp()); }
-void Frame::setMaterialMode(int32_t mode) { d3dSetMaterialMode(lp(), mode); }
+int32_t Frame::MaterialMode() const {
+    return d3dGetMaterialMode(lp());
+}
+void Frame::setMaterialMode(int32_t mode) {
+    d3dSetMaterialMode(lp(), mode);
+}
 
-bool Frame::Move(float delta) { return d3dMove(lp(), delta) != 0; }
+bool Frame::Move(float delta) {
+    return d3dMove(lp(), delta) != 0;
+}
 
 Frame Frame::Own() const {
     if (lp() != 0)
@@ -161,13 +198,17 @@ Frame Frame::Own() const {
     return Frame(lp(), messages());
 }
 
-Frame Frame::Parent() const { return Frame(d3dGetParent(lp()), messages()); }
+Frame Frame::Parent() const {
+    return Frame(d3dGetParent(lp()), messages());
+}
 
 Pick Frame::RayPick(const Ray& ray, int32_t flags, const Frame* frameRef) const {
     return hozokko::Pick(d3dRayPick(lp(), handleOf(frameRef), &ray, flags), messages(), true);
 }
 
-Frame Frame::Scene() const { return Frame(d3dGetScene(lp()), messages()); }
+Frame Frame::Scene() const {
+    return Frame(d3dGetScene(lp()), messages());
+}
 
 bool Frame::SceneToFrame(const Vector& scene, Vector& local) const {
     return d3dSceneToFrame(lp(), &scene, &local) != 0;
@@ -202,11 +243,19 @@ bool Frame::SetVelocity(float x, float y, float z, bool withRotation, const Fram
     return d3dSetVelocity(lp(), handleOf(frameRef), x, y, z, withRotation) != 0;
 }
 
-int32_t Frame::SortMode() const { return d3dGetSortMode(lp()); }
-void Frame::setSortMode(int32_t mode) { d3dSetSortMode(lp(), mode); }
+int32_t Frame::SortMode() const {
+    return d3dGetSortMode(lp());
+}
+void Frame::setSortMode(int32_t mode) {
+    d3dSetSortMode(lp(), mode);
+}
 
-Texture Frame::Texture() const { return hozokko::Texture(d3dGetTextureFM(lp()), messages()); }
-void Frame::setTexture(const hozokko::Texture& texture) { d3dSetTextureFM(lp(), texture.lp()); }
+Texture Frame::Texture() const {
+    return hozokko::Texture(d3dGetTextureFM(lp()), messages());
+}
+void Frame::setTexture(const hozokko::Texture& texture) {
+    d3dSetTextureFM(lp(), texture.lp());
+}
 
 bool Frame::TextureTopology(bool& wrapU, bool& wrapV) const {
     int32_t u = 0, v = 0;
@@ -215,14 +264,22 @@ bool Frame::TextureTopology(bool& wrapU, bool& wrapV) const {
     wrapV = v != 0;
     return done;
 }
-void Frame::setTextureTopology(bool wrapU, bool wrapV) { d3dSetTextureTopoFM(lp(), wrapU, wrapV); }
+void Frame::setTextureTopology(bool wrapU, bool wrapV) {
+    d3dSetTextureTopoFM(lp(), wrapU, wrapV);
+}
 
 std::unique_ptr<SceneObject> Frame::Visual(int32_t index) const {
     return wrapEngineObject(d3dGetVisual(lp(), index), messages());
 }
-int32_t Frame::VisualCount() const { return d3dGetVisualCount(lp()); }
+int32_t Frame::VisualCount() const {
+    return d3dGetVisualCount(lp());
+}
 
-int32_t Frame::ZBufferMode() const { return d3dGetZBufferMode(lp()); }
-void Frame::setZBufferMode(int32_t mode) { d3dSetZBufferMode(lp(), mode); }
+int32_t Frame::ZBufferMode() const {
+    return d3dGetZBufferMode(lp());
+}
+void Frame::setZBufferMode(int32_t mode) {
+    d3dSetZBufferMode(lp(), mode);
+}
 
 } // namespace hozokko

@@ -78,8 +78,7 @@ public:
                         const Frame* frameRef = nullptr);
     bool SetPosition(float x, float y, float z, const Frame* frameRef = nullptr);
     bool SetRotation(float x, float y, float z, float theta, const Frame* frameRef = nullptr);
-    bool SetVelocity(float x, float y, float z, bool withRotation,
-                     const Frame* frameRef = nullptr);
+    bool SetVelocity(float x, float y, float z, bool withRotation, const Frame* frameRef = nullptr);
     int32_t SortMode() const;
     void setSortMode(int32_t mode);
     hozokko::Texture Texture() const;

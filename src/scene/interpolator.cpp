@@ -41,26 +41,36 @@ Interpolator Interpolator::Clone() const {
 bool Interpolator::Attach(const SceneObject& object) {
     return d3dAttachObject(lp(), object.lp()) != 0;
 }
-int32_t Interpolator::AttachedCount() const { return d3dInterpolatorGetAttachedCount(lp()); }
+int32_t Interpolator::AttachedCount() const {
+    return d3dInterpolatorGetAttachedCount(lp());
+}
 std::unique_ptr<SceneObject> Interpolator::AttachedObject(int32_t index) const {
     return wrapEngineObject(d3dInterpolatorGetAttachedObject(lp(), index), messages());
 }
-bool Interpolator::setBack(float distance) { return d3dInterpolatorSetBack(lp(), distance) != 0; }
+bool Interpolator::setBack(float distance) {
+    return d3dInterpolatorSetBack(lp(), distance) != 0;
+}
 bool Interpolator::setBackColor(Colour colour) {
     return d3dInterpolatorSetBackColor(lp(), colour) != 0;
 }
 bool Interpolator::Detach(const SceneObject& object) {
     return d3dDetachObject(lp(), object.lp()) != 0;
 }
-bool Interpolator::setField(float field) { return d3dInterpolatorSetField(lp(), field) != 0; }
+bool Interpolator::setField(float field) {
+    return d3dInterpolatorSetField(lp(), field) != 0;
+}
 bool Interpolator::setFogColor(Colour colour) {
     return d3dInterpolatorSetFogColor(lp(), colour) != 0;
 }
 bool Interpolator::setFront(float distance) {
     return d3dInterpolatorSetFront(lp(), distance) != 0;
 }
-float Interpolator::index() const { return d3dGetIndex(lp()); }
-void Interpolator::setIndex(float index) { d3dSetIndex(lp(), index); }
+float Interpolator::index() const {
+    return d3dGetIndex(lp());
+}
+void Interpolator::setIndex(float index) {
+    d3dSetIndex(lp(), index);
+}
 
 bool Interpolator::Interpolate(float newIndex, const SceneObject* object) {
     return d3dInterpolate(lp(), newIndex, object != nullptr ? object->lp() : 0,
@@ -87,8 +97,7 @@ Light Interpolator::Light() {
     return hozokko::Light(keyedView(d3dInterpolatorGetLight(lp()), "Light"), messages());
 }
 Material Interpolator::Material() {
-    return hozokko::Material(keyedView(d3dInterpolatorGetMaterial(lp()), "Material"),
-                             messages());
+    return hozokko::Material(keyedView(d3dInterpolatorGetMaterial(lp()), "Material"), messages());
 }
 Mesh Interpolator::Mesh() {
     return hozokko::Mesh(keyedView(d3dInterpolatorGetMesh(lp()), "Mesh"), messages());

@@ -7,7 +7,9 @@ namespace hozokko {
 
 using namespace vexom;
 
-Material Material::Clone() const { return Material(cloneHandle(), messages()); }
+Material Material::Clone() const {
+    return Material(cloneHandle(), messages());
+}
 
 bool Material::Emissive(float& red, float& green, float& blue) const {
     return d3dGetEmissive(lp(), &red, &green, &blue) != 0;
@@ -15,8 +17,12 @@ bool Material::Emissive(float& red, float& green, float& blue) const {
 bool Material::setEmissive(float red, float green, float blue) {
     return d3dSetEmissive(lp(), red, green, blue) != 0;
 }
-float Material::Power() const { return d3dGetPower(lp()); }
-void Material::setPower(float power) { d3dSetPower(lp(), power); }
+float Material::Power() const {
+    return d3dGetPower(lp());
+}
+void Material::setPower(float power) {
+    d3dSetPower(lp(), power);
+}
 bool Material::Specular(float& red, float& green, float& blue) const {
     return d3dGetSpecular(lp(), &red, &green, &blue) != 0;
 }

@@ -12,9 +12,13 @@ namespace hozokko {
 
 using namespace vexom;
 
-MeshBuilder MeshBuilder::Clone() const { return MeshBuilder(cloneHandle(), messages()); }
+MeshBuilder MeshBuilder::Clone() const {
+    return MeshBuilder(cloneHandle(), messages());
+}
 
-int32_t MeshBuilder::AddNormal(float x, float y, float z) { return d3dAddNormal(lp(), x, y, z); }
+int32_t MeshBuilder::AddNormal(float x, float y, float z) {
+    return d3dAddNormal(lp(), x, y, z);
+}
 
 int32_t MeshBuilder::AddObject(const SceneObject& object) {
     const std::string_view kind = object.className();
@@ -35,23 +39,39 @@ int32_t MeshBuilder::AddVertex(float x, float y, float z) {
     return d3dAddVertexMB(lp(), x, y, z);
 }
 
-void MeshBuilder::setColor(Colour colour) { d3dSetColorMB(lp(), colour); }
-int32_t MeshBuilder::ColorSource() const { return d3dGetColorSource(lp()); }
-void MeshBuilder::setColorSource(int32_t source) { d3dSetColorSource(lp(), source); }
+void MeshBuilder::setColor(Colour colour) {
+    d3dSetColorMB(lp(), colour);
+}
+int32_t MeshBuilder::ColorSource() const {
+    return d3dGetColorSource(lp());
+}
+void MeshBuilder::setColorSource(int32_t source) {
+    d3dSetColorSource(lp(), source);
+}
 
-Face MeshBuilder::CreateFace() { return hozokko::Face(d3dCreateFaceMB(lp()), messages()); }
-Mesh MeshBuilder::CreateMesh() { return hozokko::Mesh(d3dCreateMeshMB(lp()), messages()); }
+Face MeshBuilder::CreateFace() {
+    return hozokko::Face(d3dCreateFaceMB(lp()), messages());
+}
+Mesh MeshBuilder::CreateMesh() {
+    return hozokko::Mesh(d3dCreateMeshMB(lp()), messages());
+}
 Face MeshBuilder::Face(int32_t index) const {
     return hozokko::Face(d3dGetFace(lp(), index), messages());
 }
-int32_t MeshBuilder::FaceCount() const { return d3dGetFaceCount(lp()); }
+int32_t MeshBuilder::FaceCount() const {
+    return d3dGetFaceCount(lp());
+}
 
-bool MeshBuilder::GenerateNormals() { return d3dGenerateNormals(lp()) != 0; }
+bool MeshBuilder::GenerateNormals() {
+    return d3dGenerateNormals(lp()) != 0;
+}
 bool MeshBuilder::GenerateNormals2(float creaseAngle, int32_t flags) {
     return d3dGenerateNormals2(lp(), creaseAngle, flags) != 0;
 }
 
-bool MeshBuilder::GetBox(Box& box) const { return d3dGetBoxMB(lp(), &box) != 0; }
+bool MeshBuilder::GetBox(Box& box) const {
+    return d3dGetBoxMB(lp(), &box) != 0;
+}
 bool MeshBuilder::GetNormal(int32_t index, Vector& normal) const {
     return d3dGetNormalMB(lp(), index, &normal) != 0;
 }
@@ -83,11 +103,21 @@ bool MeshBuilder::LoadByName(const std::string& fileName, const std::string& obj
 void MeshBuilder::setMaterial(const hozokko::Material& material) {
     d3dSetMaterialMB(lp(), material.lp());
 }
-int32_t MeshBuilder::NormalCount() const { return d3dGetNormalCount(lp()); }
-bool MeshBuilder::Perspective() const { return d3dGetPerspective(lp()) != 0; }
-void MeshBuilder::setPerspective(bool on) { d3dSetPerspective(lp(), on); }
-int32_t MeshBuilder::Quality() const { return d3dGetQualityMB(lp()); }
-void MeshBuilder::setQuality(int32_t quality) { d3dSetQualityMB(lp(), quality); }
+int32_t MeshBuilder::NormalCount() const {
+    return d3dGetNormalCount(lp());
+}
+bool MeshBuilder::Perspective() const {
+    return d3dGetPerspective(lp()) != 0;
+}
+void MeshBuilder::setPerspective(bool on) {
+    d3dSetPerspective(lp(), on);
+}
+int32_t MeshBuilder::Quality() const {
+    return d3dGetQualityMB(lp());
+}
+void MeshBuilder::setQuality(int32_t quality) {
+    d3dSetQualityMB(lp(), quality);
+}
 
 bool MeshBuilder::Save(const std::string& fileName, int32_t, int32_t) {
     if (VertexCount() == 0) {
@@ -107,7 +137,9 @@ bool MeshBuilder::SetTextureCoordinates(int32_t index, float u, float v) {
 bool MeshBuilder::SetVertex(int32_t index, float x, float y, float z) {
     return d3dSetVertex(lp(), index, x, y, z) != 0;
 }
-bool MeshBuilder::size(float x, float y, float z) { return d3dScaleMB(lp(), x, y, z) != 0; }
+bool MeshBuilder::size(float x, float y, float z) {
+    return d3dScaleMB(lp(), x, y, z) != 0;
+}
 void MeshBuilder::setTexture(const hozokko::Texture& texture) {
     d3dSetTextureMB(lp(), texture.lp());
 }
@@ -117,10 +149,14 @@ void MeshBuilder::setTextureTopology(bool wrapU, bool wrapV) {
 bool MeshBuilder::Translate(float x, float y, float z) {
     return d3dTranslateMB(lp(), x, y, z) != 0;
 }
-Colour MeshBuilder::VertexColor(int32_t index) const { return d3dGetVertexColor(lp(), index); }
+Colour MeshBuilder::VertexColor(int32_t index) const {
+    return d3dGetVertexColor(lp(), index);
+}
 bool MeshBuilder::setVertexColor(int32_t index, Colour colour) {
     return d3dSetVertexColor(lp(), index, colour) != 0;
 }
-int32_t MeshBuilder::VertexCount() const { return d3dGetVertexCountMB(lp()); }
+int32_t MeshBuilder::VertexCount() const {
+    return d3dGetVertexCountMB(lp());
+}
 
 } // namespace hozokko

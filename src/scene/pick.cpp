@@ -24,9 +24,8 @@ Frame Pick::PickedFrame(int32_t index) const {
 }
 
 std::unique_ptr<SceneObject> Pick::PickedObject(int32_t index) const {
-    return wrapEngineObject(IsRayPick ? d3dRayPickedObject(lp(), index)
-                                      : d3dPickedObject(lp(), index),
-                            messages());
+    return wrapEngineObject(
+        IsRayPick ? d3dRayPickedObject(lp(), index) : d3dPickedObject(lp(), index), messages());
 }
 
 } // namespace hozokko

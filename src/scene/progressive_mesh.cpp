@@ -18,16 +18,30 @@ ProgressiveMesh ProgressiveMesh::Clone() const {
     return ProgressiveMesh(cloneHandle(), messages());
 }
 
-bool ProgressiveMesh::Abort() { return d3dPMeshAbort(lp()) != 0; }
-Mesh ProgressiveMesh::CreateMesh() { return Mesh(d3dPMeshCreateMesh(lp()), messages()); }
-float ProgressiveMesh::Detail() const { return d3dPMeshGetDetail(lp()); }
-void ProgressiveMesh::setDetail(float detail) { d3dPMeshSetDetail(lp(), detail); }
+bool ProgressiveMesh::Abort() {
+    return d3dPMeshAbort(lp()) != 0;
+}
+Mesh ProgressiveMesh::CreateMesh() {
+    return Mesh(d3dPMeshCreateMesh(lp()), messages());
+}
+float ProgressiveMesh::Detail() const {
+    return d3dPMeshGetDetail(lp());
+}
+void ProgressiveMesh::setDetail(float detail) {
+    d3dPMeshSetDetail(lp(), detail);
+}
 ProgressiveMesh ProgressiveMesh::Duplicate() const {
     return ProgressiveMesh(d3dPMeshDuplicate(lp()), messages());
 }
-int32_t ProgressiveMesh::FaceDetail() const { return d3dPMeshGetFaceDetail(lp()); }
-void ProgressiveMesh::setFaceDetail(int32_t faces) { d3dPMeshSetFaceDetail(lp(), faces); }
-bool ProgressiveMesh::GetBox(Box& box) const { return d3dPMeshGetBox(lp(), &box) != 0; }
+int32_t ProgressiveMesh::FaceDetail() const {
+    return d3dPMeshGetFaceDetail(lp());
+}
+void ProgressiveMesh::setFaceDetail(int32_t faces) {
+    d3dPMeshSetFaceDetail(lp(), faces);
+}
+bool ProgressiveMesh::GetBox(Box& box) const {
+    return d3dPMeshGetBox(lp(), &box) != 0;
+}
 
 bool ProgressiveMesh::Load(const std::string& fileName) {
     if (d3dPMeshLoad(lp(), fileName, nullptr, loadFirst) != 0)
@@ -43,9 +57,15 @@ ProgressiveMesh::LoadStatus ProgressiveMesh::status() const {
     return s;
 }
 
-int32_t ProgressiveMesh::LoadSize() const { return status().loaded; }
-int32_t ProgressiveMesh::TotalSize() const { return status().total; }
-bool ProgressiveMesh::Renderable() const { return status().renderable != 0; }
+int32_t ProgressiveMesh::LoadSize() const {
+    return status().loaded;
+}
+int32_t ProgressiveMesh::TotalSize() const {
+    return status().total;
+}
+bool ProgressiveMesh::Renderable() const {
+    return status().renderable != 0;
+}
 
 int32_t ProgressiveMesh::MaxFaceDetail() const {
     int32_t minimum = 0, maximum = 0;
@@ -67,11 +87,23 @@ int32_t ProgressiveMesh::MinVertexDetail() const {
     d3dPMeshGetVertexDetailRange(lp(), &minimum, &maximum);
     return minimum;
 }
-float ProgressiveMesh::MinDetail() const { return d3dPMeshGetMinDetail(lp()); }
-void ProgressiveMesh::setMinDetail(float detail) { d3dPMeshSetMinDetail(lp(), detail); }
-int32_t ProgressiveMesh::Quality() const { return d3dPMeshGetQuality(lp()); }
-void ProgressiveMesh::setQuality(int32_t quality) { d3dPMeshSetQuality(lp(), quality); }
-int32_t ProgressiveMesh::VertexDetail() const { return d3dPMeshGetVertexDetail(lp()); }
-void ProgressiveMesh::setVertexDetail(int32_t vertices) { d3dPMeshSetVertexDetail(lp(), vertices); }
+float ProgressiveMesh::MinDetail() const {
+    return d3dPMeshGetMinDetail(lp());
+}
+void ProgressiveMesh::setMinDetail(float detail) {
+    d3dPMeshSetMinDetail(lp(), detail);
+}
+int32_t ProgressiveMesh::Quality() const {
+    return d3dPMeshGetQuality(lp());
+}
+void ProgressiveMesh::setQuality(int32_t quality) {
+    d3dPMeshSetQuality(lp(), quality);
+}
+int32_t ProgressiveMesh::VertexDetail() const {
+    return d3dPMeshGetVertexDetail(lp());
+}
+void ProgressiveMesh::setVertexDetail(int32_t vertices) {
+    d3dPMeshSetVertexDetail(lp(), vertices);
+}
 
 } // namespace hozokko

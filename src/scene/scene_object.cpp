@@ -9,7 +9,9 @@
 
 namespace hozokko {
 
-bool SceneMessages::japanese() const { return language == nullptr || language->isJapanese(); }
+bool SceneMessages::japanese() const {
+    return language == nullptr || language->isJapanese();
+}
 
 void SceneMessages::show(const std::string& text, const std::string& title,
                          MessageIcon icon) const {
@@ -57,16 +59,28 @@ void SceneObject::setLp(vexom::Handle handle) {
         vexom::d3dRelease(old);
 }
 
-std::string NamedSceneObject::Name() const { return vexom::d3dGetName(lp()); }
+std::string NamedSceneObject::Name() const {
+    return vexom::d3dGetName(lp());
+}
 
-void NamedSceneObject::setName(const std::string& name) { vexom::d3dSetName(lp(), name); }
+void NamedSceneObject::setName(const std::string& name) {
+    vexom::d3dSetName(lp(), name);
+}
 
-int32_t NamedSceneObject::ItemData() const { return vexom::d3dGetItemData(lp()); }
+int32_t NamedSceneObject::ItemData() const {
+    return vexom::d3dGetItemData(lp());
+}
 
-void NamedSceneObject::setItemData(int32_t data) { vexom::d3dSetItemData(lp(), data); }
+void NamedSceneObject::setItemData(int32_t data) {
+    vexom::d3dSetItemData(lp(), data);
+}
 
-vexom::Handle NamedSceneObject::cloneHandle() const { return vexom::d3dClone(lp()); }
+vexom::Handle NamedSceneObject::cloneHandle() const {
+    return vexom::d3dClone(lp());
+}
 
-vexom::Handle handleOf(const Frame* frame) { return frame != nullptr ? frame->lp() : 0; }
+vexom::Handle handleOf(const Frame* frame) {
+    return frame != nullptr ? frame->lp() : 0;
+}
 
 } // namespace hozokko

@@ -37,38 +37,66 @@ std::shared_ptr<TextureImage> makeTextureImage(const RgbaImage& bitmap) {
     return image;
 }
 
-Texture Texture::Clone() const { return Texture(cloneHandle(), messages(), image_); }
+Texture Texture::Clone() const {
+    return Texture(cloneHandle(), messages(), image_);
+}
 
-int32_t Texture::Colors() const { return d3dGetTextureColors(lp()); }
-void Texture::setColors(int32_t colours) { d3dSetTextureColors(lp(), colours); }
-bool Texture::DecalScale() const { return d3dGetDecalScale(lp()) != 0; }
-void Texture::setDecalScale(bool scale) { d3dSetDecalScale(lp(), scale); }
-bool Texture::DecalTransparency() const { return d3dGetDecalTransparency(lp()) != 0; }
+int32_t Texture::Colors() const {
+    return d3dGetTextureColors(lp());
+}
+void Texture::setColors(int32_t colours) {
+    d3dSetTextureColors(lp(), colours);
+}
+bool Texture::DecalScale() const {
+    return d3dGetDecalScale(lp()) != 0;
+}
+void Texture::setDecalScale(bool scale) {
+    d3dSetDecalScale(lp(), scale);
+}
+bool Texture::DecalTransparency() const {
+    return d3dGetDecalTransparency(lp()) != 0;
+}
 void Texture::setDecalTransparency(bool transparency) {
     d3dSetDecalTransparency(lp(), transparency);
 }
-Colour Texture::DecalTransparentColor() const { return d3dGetDecalTranspColor(lp()); }
-void Texture::setDecalTransparentColor(Colour colour) { d3dSetDecalTranspColor(lp(), colour); }
-bool Texture::GenerateMIPMap() { return d3dGenerateMIPMap(lp()) != 0; }
+Colour Texture::DecalTransparentColor() const {
+    return d3dGetDecalTranspColor(lp());
+}
+void Texture::setDecalTransparentColor(Colour colour) {
+    d3dSetDecalTranspColor(lp(), colour);
+}
+bool Texture::GenerateMIPMap() {
+    return d3dGenerateMIPMap(lp()) != 0;
+}
 bool Texture::GetDecalOrigin(float& x, float& y) const {
     return d3dGetDecalOrigin(lp(), &x, &y) != 0;
 }
 bool Texture::GetDecalSize(float& width, float& height) const {
     return d3dGetDecalSize(lp(), &width, &height) != 0;
 }
-int32_t Texture::Height() const { return d3dGetTextureHeight(lp()); }
+int32_t Texture::Height() const {
+    return d3dGetTextureHeight(lp());
+}
 
 const ImageDescriptor* Texture::ImagePtr(const RgbaImage& bitmap) {
     image_ = makeTextureImage(bitmap);
     return &image_->descriptor;
 }
 
-bool Texture::SetDecalOrigin(float x, float y) { return d3dSetDecalOrigin(lp(), x, y) != 0; }
+bool Texture::SetDecalOrigin(float x, float y) {
+    return d3dSetDecalOrigin(lp(), x, y) != 0;
+}
 bool Texture::SetDecalSize(float width, float height) {
     return d3dSetDecalSize(lp(), width, height) != 0;
 }
-int32_t Texture::Shades() const { return d3dGetTextureShades(lp()); }
-void Texture::setShades(int32_t shades) { d3dSetTextureShades(lp(), shades); }
-int32_t Texture::Width() const { return d3dGetTextureWidth(lp()); }
+int32_t Texture::Shades() const {
+    return d3dGetTextureShades(lp());
+}
+void Texture::setShades(int32_t shades) {
+    d3dSetTextureShades(lp(), shades);
+}
+int32_t Texture::Width() const {
+    return d3dGetTextureWidth(lp());
+}
 
 } // namespace hozokko

@@ -6,7 +6,9 @@
 
 namespace hozokko {
 
-Wrap Wrap::Clone() const { return Wrap(cloneHandle(), messages()); }
+Wrap Wrap::Clone() const {
+    return Wrap(cloneHandle(), messages());
+}
 
 bool Wrap::Apply(const SceneObject& target, const Frame* frameRef) {
     if (frameRef == nullptr)

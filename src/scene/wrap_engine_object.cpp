@@ -18,8 +18,7 @@
 
 namespace hozokko {
 
-std::unique_ptr<SceneObject> wrapEngineObject(vexom::Handle handle,
-                                              const SceneMessages& messages) {
+std::unique_ptr<SceneObject> wrapEngineObject(vexom::Handle handle, const SceneMessages& messages) {
     const std::string_view kind = vexom::d3dGetClassName(handle);
     if (kind == "Face")
         return std::make_unique<Face>(handle, messages);

@@ -59,7 +59,8 @@ TEST_F(SceneFrame, OtherKindsAreRefusedWithAMessage) {
     Material material = d3d->CreateMaterial(10);
     EXPECT_FALSE(frame.AddObject(material));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Frame.AddObject(Material)\nオブジェクトの種類が不正です。");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Frame.AddObject(Material)\nオブジェクトの種類が不正です。");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::warning);
     EXPECT_EQ(frame.VisualCount(), 0);
     // Deleting one is simply refused.
@@ -84,16 +85,16 @@ TEST_F(SceneFrame, FailedLoadsSayWhichMemberFailed) {
          "Frame.LoadByIndex"},
         {[&] { return builder.Load("missing.x"); }, "オブジェクトをロードできません。",
          "MeshBuilder.Load"},
-        {[&] { return builder.LoadByName("missing.x", "a"); },
-         "オブジェクトをロードできません。", "MeshBuilder.LoadByName"},
-        {[&] { return builder.LoadByIndex("missing.x", 0); },
-         "オブジェクトをロードできません。", "MeshBuilder.LoadByIndex"},
+        {[&] { return builder.LoadByName("missing.x", "a"); }, "オブジェクトをロードできません。",
+         "MeshBuilder.LoadByName"},
+        {[&] { return builder.LoadByIndex("missing.x", 0); }, "オブジェクトをロードできません。",
+         "MeshBuilder.LoadByIndex"},
         {[&] { return pmesh.Load("missing.x"); }, "オブジェクトをロードできません。",
          "ProgressiveMesh.Load"},
         {[&] { return d3d->LoadTexture("missing.bmp").lp() != 0; },
          "オブジェクトをロードできません。", "Direct3DRM.LoadTexture"},
-        {[&] { return d3d->LoadResTexture("WOOD").lp() != 0; },
-         "オブジェクトをロードできません。", "Direct3DRM.LoadResTexture"},
+        {[&] { return d3d->LoadResTexture("WOOD").lp() != 0; }, "オブジェクトをロードできません。",
+         "Direct3DRM.LoadResTexture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -108,9 +108,12 @@ TEST(SceneInterpolation, TheOptionWordFollowsTheFields) {
         int32_t flags;
         int32_t expected;
     };
-    for (const Case c : {Case{true, 0, false, 0, 2 + 4}, {false, 0, false, 0, 1 + 4},
-                         {true, 1, false, 0, 2 + 8}, {true, 2, false, 0, 2 + 256},
-                         {true, 3, false, 0, 2}, {false, -1, true, 0, 1 + 64},
+    for (const Case c : {Case{true, 0, false, 0, 2 + 4},
+                         {false, 0, false, 0, 1 + 4},
+                         {true, 1, false, 0, 2 + 8},
+                         {true, 2, false, 0, 2 + 256},
+                         {true, 3, false, 0, 2},
+                         {false, -1, true, 0, 1 + 64},
                          {true, 0, true, 16, 2 + 4 + 64 + 16}})
         EXPECT_EQ(interpolationOptions(c.closed, c.mode, c.vertexColor, c.flags), c.expected)
             << c.closed << " " << c.mode << " " << c.vertexColor << " " << c.flags;

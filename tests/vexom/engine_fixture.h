@@ -97,8 +97,7 @@ inline bool near(RgbaPixel a, RgbaPixel b, int tolerance = 1) {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-inline ::testing::AssertionResult pixelIs(RgbaPixel actual, RgbaPixel expected,
-                                          int tolerance = 1) {
+inline ::testing::AssertionResult pixelIs(RgbaPixel actual, RgbaPixel expected, int tolerance = 1) {
     if (near(actual, expected, tolerance))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()

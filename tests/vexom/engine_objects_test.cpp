@@ -115,7 +115,7 @@ TEST(VexomFrames, AChildFramesWorldPositionComposesItsParents) {
 TEST(VexomFrames, TransformsCombineBeforeOrAfter) {
     const Handle frame = d3dCreateFrame(nullptr, 0);
     d3dAddTranslation(frame, combineReplace, 1, 0, 0);
-    d3dAddRotation(frame, combineAfter, 0, 0, 1, pi / 2);  // then turn the moved frame
+    d3dAddRotation(frame, combineAfter, 0, 0, 1, pi / 2); // then turn the moved frame
     Vector p;
     const Vector origin;
     d3dFrameToScene(frame, &origin, &p);
@@ -157,8 +157,10 @@ TEST_F(VexomProjection, AScenePointLandsOnItsPixel) {
         Vector point;
         float x, y;
     };
-    for (const Case c : {Case{{0, 0, 1}, 100, 50}, {{0.25f, 0.1f, 1}, 150, 30},
-                         {{0.5f, 0.2f, 2}, 150, 30}, {{-1, -0.5f, 10}, 80, 60}}) {
+    for (const Case c : {Case{{0, 0, 1}, 100, 50},
+                         {{0.25f, 0.1f, 1}, 150, 30},
+                         {{0.5f, 0.2f, 2}, 150, 30},
+                         {{-1, -0.5f, 10}, 80, 60}}) {
         Vector4 out;
         ASSERT_EQ(d3dSceneToViewport(&record, &c.point, &out), 1);
         EXPECT_NEAR(out.x / out.w, c.x, 1e-3f);

@@ -54,9 +54,10 @@ class VexomFiles : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("vexom_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() /
+            ("vexom_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
         write("model.x", meshFile);
     }
@@ -179,7 +180,9 @@ TEST_F(VexomFiles, AProgressiveMeshLoadsAndShowsAtFullDetail) {
 std::string le32(uint32_t v) {
     return {char(v & 255), char((v >> 8) & 255), char((v >> 16) & 255), char(v >> 24)};
 }
-std::string le16(uint16_t v) { return {char(v & 255), char(v >> 8)}; }
+std::string le16(uint16_t v) {
+    return {char(v & 255), char(v >> 8)};
+}
 
 // A 2 x 2 BMP: top row red, green; bottom row blue, white (rows in the file
 // bottom-up unless topDown).
@@ -234,8 +237,8 @@ TEST(VexomBmp, UnsupportedOrDamagedPicturesAreRefused) {
     const std::string full = bmp(24, false);
     std::string compressed = full;
     compressed[30] = 1;
-    for (const std::string& bytes : {eightBit, full.substr(0, full.size() - 4), compressed,
-                                     std::string("BM"), std::string()})
+    for (const std::string& bytes :
+         {eightBit, full.substr(0, full.size() - 4), compressed, std::string("BM"), std::string()})
         EXPECT_FALSE(decodeBmp(bytes));
 }
 

@@ -35,9 +35,10 @@ TEST_F(VexomGeometry, NormalsSmoothOverCornersWithinTheCreaseAngle) {
         Vector expected; // at corner 0 of face 0 (vertex (1, 1, -1), face towards -z)
         int32_t normalCount;
     };
-    for (const Case c : {Case{"no crease", false, 0, {diagonal, diagonal, -diagonal}, 8},
-                         {"crease wider than any corner", true, 4, {diagonal, diagonal, -diagonal}, 8},
-                         {"crease sharper than the box's corners", true, 0.5f, {0, 0, -1}, 8 + 16}}) {
+    for (const Case c :
+         {Case{"no crease", false, 0, {diagonal, diagonal, -diagonal}, 8},
+          {"crease wider than any corner", true, 4, {diagonal, diagonal, -diagonal}, 8},
+          {"crease sharper than the box's corners", true, 0.5f, {0, 0, -1}, 8 + 16}}) {
         SCOPED_TRACE(c.name);
         const Handle box = addBox({0, 0, 10}, {1, 1, 1}, 0xFFFFFFFF);
         if (c.crease)
@@ -100,16 +101,16 @@ TEST_F(VexomGeometry, WrapsGiveEveryVertexTextureCoordinates) {
     const Handle square = addSquare({0, 0, 0}, 1, 0xFFFFFFFF);
     // A flat wrap looking along z with y up, one texture per two units,
     // starting at the square's top left.
-    const Handle flat = keep(d3dCreateWrap(&record, wrapFlat, 0, -1, 1, 0, 0, 0, 1, 0, 1, 0,
-                                           0, 0, 0.5f, 0.5f));
+    const Handle flat =
+        keep(d3dCreateWrap(&record, wrapFlat, 0, -1, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0.5f, 0.5f));
     ASSERT_EQ(d3dApply(flat, square), 1);
     float u = 0, v = 0;
     d3dGetTextureCoordMB(square, 2, &u, &v); // bottom right
     EXPECT_FLOAT_EQ(u, 1);
     EXPECT_FLOAT_EQ(v, 1);
     // A cylinder wrap about y: a quarter turn round is a quarter of the texture.
-    const Handle cylinder = keep(d3dCreateWrap(&record, wrapCylinder, 0, 0, 0, 0, 0, 0, 1, 0, 1,
-                                               0, 0, 0, 1, 1));
+    const Handle cylinder =
+        keep(d3dCreateWrap(&record, wrapCylinder, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1));
     const Handle points = keep(d3dCreateMeshBuilder(&record));
     d3dAddVertexMB(points, 0, 0, 1);
     d3dAddVertexMB(points, 1, 0, 0);

@@ -111,8 +111,8 @@ TEST_F(VexomRendering, PointModeDrawsTheCorners) {
 
 TEST_F(VexomRendering, TexturesMapTheirCornersToTheFaceCorners) {
     // 2 x 2 texels: red, green on top; blue, white below.
-    const uint8_t bgr[] = {0, 0, 255, 0, 255, 0, 0, 0,        // red, green, padding
-                           255, 0, 0, 255, 255, 255, 0, 0}; // blue, white, padding
+    const uint8_t bgr[] = {0,   0, 255, 0,   255, 0,   0, 0,  // red, green, padding
+                           255, 0, 0,   255, 255, 255, 0, 0}; // blue, white, padding
     ImageDescriptor picture;
     picture.width = 2;
     picture.height = 2;
@@ -182,9 +182,9 @@ TEST_F(VexomRendering, FacesThroughTheFrontPlaneAreClipped) {
     d3dSetColorMB(floor, D3DRMCreateColorRGB(0, 1, 0));
     place(floor, {0, 0, 0});
     d3dRender(&record);
-    EXPECT_TRUE(pixelIs(pixel(100, 99), green));  // just ahead, at the bottom
-    EXPECT_TRUE(pixelIs(pixel(100, 52), green));  // far away, near the horizon
-    EXPECT_TRUE(pixelIs(pixel(100, 48), black));  // above the horizon
+    EXPECT_TRUE(pixelIs(pixel(100, 99), green)); // just ahead, at the bottom
+    EXPECT_TRUE(pixelIs(pixel(100, 52), green)); // far away, near the horizon
+    EXPECT_TRUE(pixelIs(pixel(100, 48), black)); // above the horizon
 }
 
 TEST_F(VexomRendering, TheSameSceneGivesTheSamePixels) {

@@ -88,10 +88,14 @@ int32_t d3dQuit(DeviceRecord* record) {
     return 1;
 }
 
-int32_t d3dRender(DeviceRecord* record) { return render(record); }
+int32_t d3dRender(DeviceRecord* record) {
+    return render(record);
+}
 
 // Every frame is drawn whole, so marking the viewport for update changes nothing.
-int32_t d3dRender2(DeviceRecord* record) { return render(record); }
+int32_t d3dRender2(DeviceRecord* record) {
+    return render(record);
+}
 
 int32_t d3dTick(DeviceRecord* record, float delta) {
     FrameObject* scene = recordObjects(record).scene;
@@ -409,10 +413,12 @@ template <typename F> int32_t readDevice(DeviceRecord* record, F&& read) {
 } // namespace
 
 int32_t d3dGetDeviceWidth(DeviceRecord* record) {
-    return readDevice(record, [](const DeviceObject& d) { return d.view ? d.view->image.width : 0; });
+    return readDevice(record,
+                      [](const DeviceObject& d) { return d.view ? d.view->image.width : 0; });
 }
 int32_t d3dGetDeviceHeight(DeviceRecord* record) {
-    return readDevice(record, [](const DeviceObject& d) { return d.view ? d.view->image.height : 0; });
+    return readDevice(record,
+                      [](const DeviceObject& d) { return d.view ? d.view->image.height : 0; });
 }
 // One kind of device: the software renderer.
 int32_t d3dGetDeviceType(DeviceRecord* record) {
@@ -472,7 +478,9 @@ Handle d3dGetNamedObject(DeviceRecord*, const std::string& name) {
 
 // ---- Making objects -------------------------------------------------------
 
-Handle d3dCreateFace(DeviceRecord*) { return giveOut(make<FaceObject>()); }
+Handle d3dCreateFace(DeviceRecord*) {
+    return giveOut(make<FaceObject>());
+}
 
 Handle d3dCreateFrame(DeviceRecord* record, Handle parent) {
     FrameObject* p = find<FrameObject>(parent);
@@ -485,7 +493,9 @@ Handle d3dCreateFrame(DeviceRecord* record, Handle parent) {
     return giveOut(std::move(frame));
 }
 
-Handle d3dCreateInterpolator(DeviceRecord*) { return giveOut(make<InterpolatorObject>()); }
+Handle d3dCreateInterpolator(DeviceRecord*) {
+    return giveOut(make<InterpolatorObject>());
+}
 
 Handle d3dCreateLight(DeviceRecord* record, int32_t type, Colour colour) {
     const ColourValue c{static_cast<float>((colour >> 16) & 255) / 255.0f,
@@ -509,7 +519,9 @@ Handle d3dCreateMaterial(DeviceRecord*, float power) {
     return giveOut(std::move(material));
 }
 
-Handle d3dCreateMesh(DeviceRecord*) { return giveOut(make<MeshObject>()); }
+Handle d3dCreateMesh(DeviceRecord*) {
+    return giveOut(make<MeshObject>());
+}
 
 Handle d3dCreateMeshBuilder(DeviceRecord* record) {
     auto builder = make<BuilderObject>();

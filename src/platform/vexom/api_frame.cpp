@@ -20,8 +20,8 @@ template <typename F> int32_t withFrame(Handle frame, F&& change) {
 }
 
 template <typename T> bool removeFirst(std::vector<Ref<T>>& list, const Object* item) {
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const Ref<T>& r) { return r.get() == item; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const Ref<T>& r) { return r.get() == item; });
     if (it == list.end())
         return false;
     list.erase(it);
@@ -37,7 +37,9 @@ void combine(FrameObject& f, int32_t how, const Matrix& m) {
         f.local = f.local * m;
 }
 
-bool validCombine(int32_t how) { return how >= combineReplace && how <= combineAfter; }
+bool validCombine(int32_t how) {
+    return how >= combineReplace && how <= combineAfter;
+}
 
 // Sets the rotation part of the frame's matrix from a direction (its z axis)
 // and an up vector, both in the parent's space; false when they are parallel.
@@ -300,13 +302,13 @@ int32_t d3dLookAt(Handle frame, Handle reference, Handle target, int32_t) {
     if (f == nullptr || t == nullptr)
         return 0;
     const Matrix toParent = affineInverse(parentWorld(*f));
-    const Vector direction =
-        transformDirection(row(t->world(), 3) - row(f->world(), 3), toParent);
+    const Vector direction = transformDirection(row(t->world(), 3) - row(f->world(), 3), toParent);
     // Keep the frame's own up as far as possible, else the reference's.
     const Vector up = row(f->local, 1);
     if (orient(*f, direction, up))
         return 1;
-    return success(orient(*f, direction, transformDirection({0, 1, 0}, referenceToParent(*f, reference))));
+    return success(
+        orient(*f, direction, transformDirection({0, 1, 0}, referenceToParent(*f, reference))));
 }
 
 int32_t d3dMove(Handle frame, float delta) {

@@ -52,7 +52,9 @@ int32_t d3dSetItemData(Handle object, int32_t data) {
     return 1;
 }
 
-int32_t d3dGetObjectCount() { return liveObjectCount(); }
+int32_t d3dGetObjectCount() {
+    return liveObjectCount();
+}
 
 Colour d3dConvertColor(int32_t bgr, float alpha) {
     const uint32_t c = static_cast<uint32_t>(bgr);

@@ -45,12 +45,18 @@ Handle d3dPickedObject(Handle pick, int32_t index) {
 }
 
 // Ray picks keep their results the same way.
-int32_t d3dRayPickedCount(Handle pick) { return d3dPickedCount(pick); }
+int32_t d3dRayPickedCount(Handle pick) {
+    return d3dPickedCount(pick);
+}
 int32_t d3dRayPickedFaceInfo(Handle pick, int32_t index, PickDescriptor* info) {
     return d3dPickedFaceInfo(pick, index, info);
 }
-Handle d3dRayPickedFrame(Handle pick, int32_t index) { return d3dPickedFrame(pick, index); }
-Handle d3dRayPickedObject(Handle pick, int32_t index) { return d3dPickedObject(pick, index); }
+Handle d3dRayPickedFrame(Handle pick, int32_t index) {
+    return d3dPickedFrame(pick, index);
+}
+Handle d3dRayPickedObject(Handle pick, int32_t index) {
+    return d3dPickedObject(pick, index);
+}
 
 // ---- Interpolators --------------------------------------------------------
 
@@ -158,11 +164,21 @@ int32_t d3dInterpolatorSetPlane(Handle interpolator, float left, float right, fl
                                 float top) {
     return recordKey(interpolator, InterpolatorObject::Key::plane, {left, right, bottom, top});
 }
-Handle d3dInterpolatorGetFrame(Handle) { return 0; }
-Handle d3dInterpolatorGetLight(Handle) { return 0; }
-Handle d3dInterpolatorGetMaterial(Handle) { return 0; }
-Handle d3dInterpolatorGetMesh(Handle) { return 0; }
-Handle d3dInterpolatorGetTexture(Handle) { return 0; }
+Handle d3dInterpolatorGetFrame(Handle) {
+    return 0;
+}
+Handle d3dInterpolatorGetLight(Handle) {
+    return 0;
+}
+Handle d3dInterpolatorGetMaterial(Handle) {
+    return 0;
+}
+Handle d3dInterpolatorGetMesh(Handle) {
+    return 0;
+}
+Handle d3dInterpolatorGetTexture(Handle) {
+    return 0;
+}
 
 // ---- Progressive meshes ---------------------------------------------------
 
@@ -184,7 +200,9 @@ int32_t partOf(float detail, int32_t count) {
 } // namespace
 
 // Loads finish before d3dPMeshLoad returns: there is never one to stop.
-int32_t d3dPMeshAbort(Handle pmesh) { return success(find<ProgressiveMeshObject>(pmesh) != nullptr); }
+int32_t d3dPMeshAbort(Handle pmesh) {
+    return success(find<ProgressiveMeshObject>(pmesh) != nullptr);
+}
 
 Handle d3dPMeshCreateMesh(Handle pmesh) {
     const ProgressiveMeshObject* p = find<ProgressiveMeshObject>(pmesh);
@@ -200,8 +218,7 @@ Handle d3dPMeshDuplicate(Handle pmesh) {
     return p ? giveOut(p->cloneObject()) : 0;
 }
 
-int32_t d3dPMeshLoad(Handle pmesh, const std::string& file, const void* selector,
-                     int32_t options) {
+int32_t d3dPMeshLoad(Handle pmesh, const std::string& file, const void* selector, int32_t options) {
     ProgressiveMeshObject* p = find<ProgressiveMeshObject>(pmesh);
     if (p == nullptr)
         return 0;
@@ -230,8 +247,7 @@ int32_t d3dPMeshGetBox(Handle pmesh, Box* box) {
     return 1;
 }
 
-int32_t d3dPMeshGetLoadStatus(Handle pmesh, int32_t* loaded, int32_t* total,
-                              int32_t* renderable) {
+int32_t d3dPMeshGetLoadStatus(Handle pmesh, int32_t* loaded, int32_t* total, int32_t* renderable) {
     const ProgressiveMeshObject* p = find<ProgressiveMeshObject>(pmesh);
     if (p == nullptr || loaded == nullptr || total == nullptr || renderable == nullptr)
         return 0;
@@ -246,9 +262,8 @@ float d3dPMeshGetDetail(Handle pmesh) {
     return p ? p->detail : 0;
 }
 int32_t d3dPMeshSetDetail(Handle pmesh, float detail) {
-    return withMesh(pmesh, [&](ProgressiveMeshObject& p) {
-        p.detail = std::clamp(detail, p.minDetail, 1.0f);
-    });
+    return withMesh(
+        pmesh, [&](ProgressiveMeshObject& p) { p.detail = std::clamp(detail, p.minDetail, 1.0f); });
 }
 float d3dPMeshGetMinDetail(Handle pmesh) {
     const ProgressiveMeshObject* p = find<ProgressiveMeshObject>(pmesh);
@@ -279,10 +294,9 @@ int32_t d3dPMeshGetVertexDetail(Handle pmesh) {
 int32_t d3dPMeshSetVertexDetail(Handle pmesh, int32_t vertices) {
     return withMesh(pmesh, [&](ProgressiveMeshObject& p) {
         const int32_t count = p.geometry.vertexCount();
-        p.detail = count > 0
-                       ? std::clamp(static_cast<float>(vertices) / static_cast<float>(count),
-                                    p.minDetail, 1.0f)
-                       : 1.0f;
+        p.detail = count > 0 ? std::clamp(static_cast<float>(vertices) / static_cast<float>(count),
+                                          p.minDetail, 1.0f)
+                             : 1.0f;
     });
 }
 int32_t d3dPMeshGetFaceDetailRange(Handle pmesh, int32_t* minimum, int32_t* maximum) {

@@ -30,7 +30,8 @@ Colour colourOf(const ColourValue& c) {
 // ---- Lights ---------------------------------------------------------------
 
 Colour d3dGetColorLT(Handle light) {
-    return read<LightObject>(light, Colour{0}, [](const LightObject& l) { return colourOf(l.colour); });
+    return read<LightObject>(light, Colour{0},
+                             [](const LightObject& l) { return colourOf(l.colour); });
 }
 int32_t d3dSetColorLT(Handle light, Colour colour) {
     return with<LightObject>(light, [&](LightObject& l) {
@@ -48,7 +49,8 @@ int32_t d3dSetType(Handle light, int32_t type) {
     return with<LightObject>(light, [&](LightObject& l) { l.type = type; });
 }
 float d3dGetConstantAtt(Handle light) {
-    return read<LightObject>(light, 0.0f, [](const LightObject& l) { return l.constantAttenuation; });
+    return read<LightObject>(light, 0.0f,
+                             [](const LightObject& l) { return l.constantAttenuation; });
 }
 int32_t d3dSetConstantAtt(Handle light, float value) {
     return with<LightObject>(light, [&](LightObject& l) { l.constantAttenuation = value; });
@@ -106,8 +108,9 @@ int32_t d3dGetEmissive(Handle material, float* red, float* green, float* blue) {
     return 1;
 }
 int32_t d3dSetEmissive(Handle material, float red, float green, float blue) {
-    return with<MaterialObject>(material,
-                                [&](MaterialObject& m) { m.emissive = {red, green, blue}; });
+    return with<MaterialObject>(material, [&](MaterialObject& m) {
+        m.emissive = {red, green, blue};
+    });
 }
 float d3dGetPower(Handle material) {
     return read<MaterialObject>(material, 0.0f, [](const MaterialObject& m) { return m.power; });
@@ -125,8 +128,9 @@ int32_t d3dGetSpecular(Handle material, float* red, float* green, float* blue) {
     return 1;
 }
 int32_t d3dSetSpecular(Handle material, float red, float green, float blue) {
-    return with<MaterialObject>(material,
-                                [&](MaterialObject& m) { m.specular = {red, green, blue}; });
+    return with<MaterialObject>(material, [&](MaterialObject& m) {
+        m.specular = {red, green, blue};
+    });
 }
 
 // ---- Textures -------------------------------------------------------------
@@ -231,7 +235,9 @@ int32_t applyWrap(Handle wrap, Handle target, const Matrix& toWrap) {
 
 } // namespace
 
-int32_t d3dApply(Handle wrap, Handle target) { return applyWrap(wrap, target, Matrix{}); }
+int32_t d3dApply(Handle wrap, Handle target) {
+    return applyWrap(wrap, target, Matrix{});
+}
 
 int32_t d3dApplyRelative(Handle wrap, Handle frame, Handle target) {
     const WrapObject* w = find<WrapObject>(wrap);

@@ -6,7 +6,9 @@
 
 namespace hozokko::vexom {
 
-inline int32_t success(bool ok) { return ok ? 1 : 0; }
+inline int32_t success(bool ok) {
+    return ok ? 1 : 0;
+}
 
 // A new reference to an object for the caller (0 for none).
 inline Handle newReference(Object* object) {
@@ -16,7 +18,9 @@ inline Handle newReference(Object* object) {
     return object->handle();
 }
 
-template <typename T> Handle giveOut(Ref<T> object) { return object.handOut(); }
+template <typename T> Handle giveOut(Ref<T> object) {
+    return object.handOut();
+}
 
 // The objects a device record names; any of them may be missing.
 struct RecordObjects {

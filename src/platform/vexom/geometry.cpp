@@ -185,7 +185,7 @@ void Geometry::append(const Geometry& other, const Matrix* transform) {
     colours_.insert(colours_.end(), other.colours_.begin(), other.colours_.end());
     for (const Vector& n : other.normals_)
         normals_.push_back(transform && !(n == Vector{}) ? normalised(transformDirection(n, nm))
-                                                          : n);
+                                                         : n);
     for (const Corner& c : other.corners_)
         corners_.push_back({c.vertex + vertexBase, c.normal < 0 ? -1 : c.normal + normalBase});
     for (const FaceRecord& f : other.faces_) {
@@ -211,7 +211,8 @@ void Geometry::generateNormals(bool useCrease, float creaseAngle, bool mergeEqua
             const Vector& v = vertices_[static_cast<size_t>(i)];
             return std::tuple(v.x, v.y, v.z, i);
         };
-        std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return key(a) < key(b); });
+        std::sort(order.begin(), order.end(),
+                  [&](int32_t a, int32_t b) { return key(a) < key(b); });
         for (size_t k = 1; k < order.size(); ++k) {
             const Vector& a = vertices_[static_cast<size_t>(order[k - 1])];
             const Vector& b = vertices_[static_cast<size_t>(order[k])];

@@ -51,8 +51,7 @@ uint32_t channel(uint32_t word, uint32_t mask) {
 } // namespace
 
 std::optional<RgbaImage> imageFromDescriptor(const ImageDescriptor& d) {
-    if (d.width <= 0 || d.height <= 0 || d.buffer == nullptr || d.width > 16384 ||
-        d.height > 16384)
+    if (d.width <= 0 || d.height <= 0 || d.buffer == nullptr || d.width > 16384 || d.height > 16384)
         return std::nullopt;
     const int32_t bytesPerPixel = d.depth / 8;
     if (d.depth != 8 && d.depth != 24 && d.depth != 32)

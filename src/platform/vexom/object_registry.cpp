@@ -80,9 +80,13 @@ int32_t Object::release() {
     return left;
 }
 
-Object* findObject(Handle handle) { return registry().find(handle); }
+Object* findObject(Handle handle) {
+    return registry().find(handle);
+}
 
-int32_t liveObjectCount() { return registry().live; }
+int32_t liveObjectCount() {
+    return registry().live;
+}
 
 std::vector<Object*> liveObjects() {
     std::vector<Object*> out;

@@ -78,7 +78,9 @@ private:
 
 // The object a handle names, or nullptr; no reference is added.
 Object* findObject(Handle handle);
-template <typename T> T* find(Handle handle) { return dynamic_cast<T*>(findObject(handle)); }
+template <typename T> T* find(Handle handle) {
+    return dynamic_cast<T*>(findObject(handle));
+}
 
 // Objects alive in the engine (for leak checks).
 int32_t liveObjectCount();
@@ -91,7 +93,9 @@ template <typename T, typename... Args> Ref<T> make(Args&&... args) {
 }
 
 // A Ref that adds a reference to whatever the handle names, if it is a T.
-template <typename T> Ref<T> refTo(Handle handle) { return Ref<T>(find<T>(handle)); }
+template <typename T> Ref<T> refTo(Handle handle) {
+    return Ref<T>(find<T>(handle));
+}
 
 template <typename T> void Ref<T>::retain() {
     if (object_)

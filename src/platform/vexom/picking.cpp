@@ -129,8 +129,7 @@ bool hitInstance(const Query& query, const VisualInstance& instance, PickHit& ou
     if (!found)
         return false;
     out.distance = best;
-    out.descriptor.position =
-        transformPoint(query.origin + query.direction * best, query.toReport);
+    out.descriptor.position = transformPoint(query.origin + query.direction * best, query.toReport);
     out.visual = Ref<Object>(instance.visual);
     out.frame = Ref<FrameObject>(instance.frame);
     return true;
@@ -166,7 +165,8 @@ std::vector<PickHit> pickAtPixel(const Projection& projection, FrameObject& scen
                                  int32_t y) {
     if (x < projection.x0 || x >= projection.x1 || y < projection.y0 || y >= projection.y1)
         return {};
-    const Ray ray = projection.cameraRay(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    const Ray ray =
+        projection.cameraRay(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
     Query query;
     query.origin = transformPoint(ray.position, projection.cameraWorld);
     query.direction = transformDirection(ray.direction, projection.cameraWorld);

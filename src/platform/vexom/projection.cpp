@@ -16,7 +16,8 @@ Projection projectionOf(const ViewportObject& vp, int32_t viewWidth, int32_t vie
         p.view = p.view * scaleMatrix({1, 1, -1});
         p.cameraWorld = scaleMatrix({1, 1, -1}) * p.cameraWorld;
     }
-    p.perspective = vp.projection == projectPerspective || vp.projection == projectRightHandPerspective;
+    p.perspective =
+        vp.projection == projectPerspective || vp.projection == projectRightHandPerspective;
     p.front = std::max(vp.front, 1e-4f);
     p.back = std::max(vp.back, p.front * 1.001f);
 

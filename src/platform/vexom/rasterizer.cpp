@@ -5,6 +5,8 @@
 // the same pixels.
 #include "platform/vexom/rasterizer.h"
 
+#include "platform/vexom/pixel_shading.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -18,413 +20,35 @@
 
 namespace hozokko::vexom {
 
-using raster::Attributes;
-using raster::ClaimedTriangle;
-using raster::SpanContext;
-using raster::SpanFunction;
-using raster::TextureView;
+using namespace raster;
 
 namespace {
 
-inline int32_t floorToInt(float f) {
-    const int32_t i = static_cast<int32_t>(f);
-    return i - (f < static_cast<float>(i) ? 1 : 0);
-}
-inline int32_t ceilToInt(float f) {
-    const int32_t i = static_cast<int32_t>(f);
-    return i + (f > static_cast<float>(i) ? 1 : 0);
-}
-inline uint32_t toByte(float f) {
-    const int32_t i = static_cast<int32_t>(f);
-    return static_cast<uint32_t>(i < 0 ? 0 : (i > 255 ? 255 : i));
-}
-// x * y / 255, rounded.
-inline uint32_t mul255(uint32_t x, uint32_t y) {
-    const uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
-// source over target by alpha; each share rounded on its own, as the
-// four-pixel code does it.
-inline uint32_t blend255(uint32_t source, uint32_t target, uint32_t alpha) {
-    return mul255(source, alpha) + mul255(target, 255 - alpha);
+// Set bits of a four-lane mask (the library's count is a call without the
+// processor's own instruction).
+inline int32_t maskBits(unsigned mask) {
+    static constexpr int8_t bits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return bits[mask & 15];
 }
 
-constexpr bool little = std::endian::native == std::endian::little;
-constexpr int redShift = little ? 0 : 24;
-constexpr int greenShift = little ? 8 : 16;
-constexpr int blueShift = little ? 16 : 8;
-constexpr int alphaShift = little ? 24 : 0;
-
-inline uint32_t red(uint32_t w) { return (w >> redShift) & 255; }
-inline uint32_t green(uint32_t w) { return (w >> greenShift) & 255; }
-inline uint32_t blue(uint32_t w) { return (w >> blueShift) & 255; }
-inline uint32_t alpha(uint32_t w) { return (w >> alphaShift) & 255; }
-
-inline int32_t wrapIndex(int32_t i, int32_t size) {
-    i %= size;
-    return i < 0 ? i + size : i;
-}
-
-// Texel coordinates are 16.16 fixed point in texel units.
-[[gnu::always_inline]] inline uint32_t texelNearest(const TextureView& t, int32_t u, int32_t v) {
-    int32_t x = u >> 16, y = v >> 16;
-    if (t.powerOfTwo) {
-        x &= t.maskX;
-        y &= t.maskY;
-    } else {
-        x = wrapIndex(x, t.width);
-        y = wrapIndex(y, t.height);
-    }
-    return t.pixels[y * t.width + x];
-}
-
-// Mixes two packed pixels, all four channels at once (two per 32-bit lane
-// pair); weight 0..256 is b's share.
-[[gnu::always_inline]] inline uint32_t mixWords(uint32_t a, uint32_t b, uint32_t weight) {
-    const uint32_t keep = 256 - weight;
-    const uint32_t evens = (((a & 0x00FF00FF) * keep + (b & 0x00FF00FF) * weight) >> 8) & 0x00FF00FF;
-    const uint32_t odds = (((a >> 8) & 0x00FF00FF) * keep + ((b >> 8) & 0x00FF00FF) * weight) &
-                          0xFF00FF00;
-    return evens | odds;
-}
-
-// The caller has moved the coordinates back by half a texel, so texel
-// centres fall on whole numbers. Weights have 7 bits, as in the four-pixel
-// version below, which gives the same pixels.
-[[gnu::always_inline]] inline uint32_t texelLinear(const TextureView& t, int32_t u, int32_t v) {
-    int32_t x0 = u >> 16, y0 = v >> 16;
-    const uint32_t wx = (static_cast<uint32_t>(u >> 9) & 127) << 1;
-    const uint32_t wy = (static_cast<uint32_t>(v >> 9) & 127) << 1;
-    int32_t x1 = x0 + 1, y1 = y0 + 1;
-    if (t.powerOfTwo) {
-        x0 &= t.maskX;
-        x1 &= t.maskX;
-        y0 &= t.maskY;
-        y1 &= t.maskY;
-    } else {
-        x0 = wrapIndex(x0, t.width);
-        x1 = wrapIndex(x1, t.width);
-        y0 = wrapIndex(y0, t.height);
-        y1 = wrapIndex(y1, t.height);
-    }
-    const uint32_t* row0 = t.pixels + y0 * t.width;
-    const uint32_t* row1 = t.pixels + y1 * t.width;
-    return mixWords(mixWords(row0[x0], row0[x1], wx), mixWords(row1[x0], row1[x1], wx), wy);
-}
-
-#if defined(__SSE2__)
-// a + (b - a) * w / 128 per 16-bit channel, rounded down (w is 0..127).
-[[gnu::always_inline]] inline __m128i lerp16(__m128i a, __m128i b, __m128i w) {
-    return _mm_add_epi16(a, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, a), w), 7));
-}
-
-// x * y / 255 rounded, per 16-bit channel (x, y 0..255), as mul255.
-[[gnu::always_inline]] inline __m128i mul255x8(__m128i x, __m128i y) {
-    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
-
-// Per-pixel 7-bit weights of four pixels, each spread over four channels:
-// pixels 0 and 1 in `low`, 2 and 3 in `high`.
-[[gnu::always_inline]] inline void spreadWeights(__m128i w, __m128i& low, __m128i& high) {
-    const __m128i packed = _mm_packs_epi32(w, w);
-    const __m128i doubled = _mm_unpacklo_epi16(packed, packed);
-    low = _mm_unpacklo_epi32(doubled, doubled);
-    high = _mm_unpackhi_epi32(doubled, doubled);
-}
-
-// Four pixels of a span: texture coordinates and colours in 16.16 fixed
-// point, depth keys.
-struct FourPixels {
-    __m128i u, v, r, g, b, a;
-    __m128 q;
+struct Claim {
+    bool any = false;    // some pixel was claimed
+    int32_t covered = 0; // of them, pixels nothing had been drawn in before
 };
 
-// Colours four pixels from bilinear texels of a power-of-two texture
-// modulated by their colours, optionally blended over what is there and
-// depth tested: the same arithmetic as the one-pixel code. True when any
-// pixel was drawn.
-template <bool DepthTest, bool Blend>
-[[gnu::always_inline]] inline bool shadeFour(const TextureView& t, const FourPixels& p,
-                                             uint32_t* out, float* depth, bool depthWrite) {
-    const __m128i maskX = _mm_set1_epi32(t.maskX), maskY = _mm_set1_epi32(t.maskY);
-    const __m128i one = _mm_set1_epi32(1), seven = _mm_set1_epi32(127);
-    const __m128i x0 = _mm_srai_epi32(p.u, 16), y0 = _mm_srai_epi32(p.v, 16);
-    const __m128i wx = _mm_and_si128(_mm_srli_epi32(p.u, 9), seven);
-    const __m128i wy = _mm_and_si128(_mm_srli_epi32(p.v, 9), seven);
-    const __m128i left = _mm_and_si128(x0, maskX);
-    const __m128i right = _mm_and_si128(_mm_add_epi32(x0, one), maskX);
-    const __m128i shift = _mm_cvtsi32_si128(t.shiftY);
-    const __m128i upper = _mm_sll_epi32(_mm_and_si128(y0, maskY), shift);
-    const __m128i lower = _mm_sll_epi32(_mm_and_si128(_mm_add_epi32(y0, one), maskY), shift);
-    alignas(16) int32_t index[4][4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(index[0]), _mm_add_epi32(upper, left));
-    _mm_store_si128(reinterpret_cast<__m128i*>(index[1]), _mm_add_epi32(upper, right));
-    _mm_store_si128(reinterpret_cast<__m128i*>(index[2]), _mm_add_epi32(lower, left));
-    _mm_store_si128(reinterpret_cast<__m128i*>(index[3]), _mm_add_epi32(lower, right));
-    __m128i texel[4];
-    for (int c = 0; c < 4; ++c)
-        texel[c] = _mm_setr_epi32(static_cast<int32_t>(t.pixels[index[c][0]]),
-                                  static_cast<int32_t>(t.pixels[index[c][1]]),
-                                  static_cast<int32_t>(t.pixels[index[c][2]]),
-                                  static_cast<int32_t>(t.pixels[index[c][3]]));
-    __m128i wxLow, wxHigh, wyLow, wyHigh;
-    spreadWeights(wx, wxLow, wxHigh);
-    spreadWeights(wy, wyLow, wyHigh);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i low = lerp16(lerp16(_mm_unpacklo_epi8(texel[0], zero),
-                                      _mm_unpacklo_epi8(texel[1], zero), wxLow),
-                               lerp16(_mm_unpacklo_epi8(texel[2], zero),
-                                      _mm_unpacklo_epi8(texel[3], zero), wxLow),
-                               wyLow);
-    const __m128i high = lerp16(lerp16(_mm_unpackhi_epi8(texel[0], zero),
-                                       _mm_unpackhi_epi8(texel[1], zero), wxHigh),
-                                lerp16(_mm_unpackhi_epi8(texel[2], zero),
-                                       _mm_unpackhi_epi8(texel[3], zero), wxHigh),
-                                wyHigh);
-    // Colours as channels r, g, b, a of each pixel (clamped like fixedToByte;
-    // alpha 255 unless blending).
-    const __m128i alphaIn = Blend ? _mm_srai_epi32(p.a, 16) : _mm_set1_epi32(255);
-    const __m128i rg = _mm_packs_epi32(_mm_srai_epi32(p.r, 16), _mm_srai_epi32(p.g, 16));
-    const __m128i ba = _mm_packs_epi32(_mm_srai_epi32(p.b, 16), alphaIn);
-    const __m128i rgPairs = _mm_unpacklo_epi16(rg, _mm_unpackhi_epi64(rg, rg));
-    const __m128i baPairs = _mm_unpacklo_epi16(ba, _mm_unpackhi_epi64(ba, ba));
-    const __m128i top = _mm_set1_epi16(255);
-    auto clampByte = [&](__m128i c) { return _mm_min_epi16(_mm_max_epi16(c, zero), top); };
-    __m128i shadedLow = mul255x8(low, clampByte(_mm_unpacklo_epi32(rgPairs, baPairs)));
-    __m128i shadedHigh = mul255x8(high, clampByte(_mm_unpackhi_epi32(rgPairs, baPairs)));
-    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    if constexpr (Blend) {
-        auto over = [&](__m128i source, __m128i target) {
-            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
-            return _mm_add_epi16(mul255x8(source, a), mul255x8(target, _mm_sub_epi16(top, a)));
-        };
-        shadedLow = over(shadedLow, _mm_unpacklo_epi8(under, zero));
-        shadedHigh = over(shadedHigh, _mm_unpackhi_epi8(under, zero));
-    }
-    const __m128i result =
-        _mm_or_si128(_mm_packus_epi16(shadedLow, shadedHigh),
-                     _mm_set1_epi32(static_cast<int32_t>(packRgba(0, 0, 0, 255))));
-    if constexpr (!DepthTest) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
-        return true;
-    } else {
-        const __m128 old = _mm_loadu_ps(depth);
-        const __m128 nearer = _mm_cmpgt_ps(p.q, old);
-        const __m128i mask = _mm_castps_si128(nearer);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                         _mm_or_si128(_mm_and_si128(mask, result), _mm_andnot_si128(mask, under)));
-        if (depthWrite)
-            _mm_storeu_ps(depth, _mm_or_ps(_mm_and_ps(nearer, p.q), _mm_andnot_ps(nearer, old)));
-        return _mm_movemask_ps(nearer) != 0;
-    }
-}
-#endif
-
-constexpr float fixedOne = 65536.0f;
-// Texture coordinates are worked out exactly at the ends of each run of this
-// many pixels and stepped evenly in between.
-constexpr int32_t runLength = 16;
-
-inline int32_t toFixed(float f) { return static_cast<int32_t>(f * fixedOne); }
-inline uint32_t fixedToByte(int32_t f) {
-    const int32_t i = f >> 16;
-    return static_cast<uint32_t>(i < 0 ? 0 : (i > 255 ? 255 : i));
-}
-// A fixed-point step that cannot overflow over one run.
-inline int32_t toFixedStep(float f) {
-    constexpr float limit = 2.0e9f / runLength;
-    return static_cast<int32_t>(std::clamp(f * fixedOne, -limit, limit));
-}
-
-// Colours pixels [x, end) of a row. With DepthTest only pixels nearer than
-// the depth buffer are drawn (and the depth written when the context says);
-// without it every pixel is coloured (pixels a triangle claimed earlier).
-template <bool DepthTest, bool Textured, bool Perspective, bool Linear, bool Gouraud, bool Blend>
-bool shadeSpan(uint32_t* __restrict colour, float* __restrict depth, int32_t x, int32_t end,
-               const Attributes& start, const Attributes& d, const SpanContext& c) {
-    bool drawn = false;
-    int32_t r = 0, g = 0, b = 0, a = 0, dr = 0, dg = 0, db = 0, da = 0;
-    if constexpr (Gouraud) {
-        r = toFixed(start.r);
-        g = toFixed(start.g);
-        b = toFixed(start.b);
-        dr = toFixed(d.r);
-        dg = toFixed(d.g);
-        db = toFixed(d.b);
-        if constexpr (Blend) {
-            a = toFixed(start.a);
-            da = toFixed(d.a);
-        }
-    }
-    const int32_t first = x;
-    while (x < end) {
-        const int32_t runEnd = std::min(end, x + runLength);
-        const float k = static_cast<float>(x - first);
-        float q = start.q + d.q * k;
-        int32_t u = 0, v = 0, du = 0, dv = 0;
-        if constexpr (Textured) {
-            const float n = static_cast<float>(runEnd - x);
-            float u0 = start.s + d.s * k, v0 = start.t + d.t * k;
-            float u1 = u0 + d.s * n, v1 = v0 + d.t * n;
-            if constexpr (Perspective) {
-                const float w0 = 1.0f / q, w1 = 1.0f / (q + d.q * n);
-                u0 *= w0;
-                v0 *= w0;
-                u1 *= w1;
-                v1 *= w1;
-            }
-            // Whole repeats dropped, in texels, half a texel back for filtering.
-            const float baseU = static_cast<float>(floorToInt(u0));
-            const float baseV = static_cast<float>(floorToInt(v0));
-            const float offset = Linear ? 0.5f : 0.0f;
-            const float tu0 = (u0 - baseU) * c.texture.widthF - offset;
-            const float tv0 = (v0 - baseV) * c.texture.heightF - offset;
-            u = toFixed(tu0);
-            v = toFixed(tv0);
-            du = toFixedStep(((u1 - baseU) * c.texture.widthF - offset - tu0) / n);
-            dv = toFixedStep(((v1 - baseV) * c.texture.heightF - offset - tv0) / n);
-        }
-#if defined(__SSE2__)
-        if constexpr (Textured && Linear) {
-            if (c.texture.powerOfTwo && little) {
-                const int32_t fr = static_cast<int32_t>(c.r << 16);
-                const int32_t fg = static_cast<int32_t>(c.g << 16);
-                const int32_t fb = static_cast<int32_t>(c.b << 16);
-                const int32_t fa = static_cast<int32_t>(c.a << 16);
-                auto ramp = [](int32_t value, int32_t step) {
-                    return _mm_setr_epi32(value, value + step, value + 2 * step, value + 3 * step);
-                };
-                for (; x + 4 <= runEnd; x += 4) {
-                    FourPixels four;
-                    four.u = ramp(u, du);
-                    four.v = ramp(v, dv);
-                    four.r = Gouraud ? ramp(r, dr) : _mm_set1_epi32(fr);
-                    four.g = Gouraud ? ramp(g, dg) : _mm_set1_epi32(fg);
-                    four.b = Gouraud ? ramp(b, db) : _mm_set1_epi32(fb);
-                    four.a = Gouraud ? ramp(a, da) : _mm_set1_epi32(fa);
-                    if constexpr (DepthTest)
-                        four.q = _mm_setr_ps(q, q + d.q, q + 2 * d.q, q + 3 * d.q);
-                    if (shadeFour<DepthTest, Blend>(c.texture, four, colour + x,
-                                                    DepthTest ? depth + x : nullptr,
-                                                    c.depthWrite))
-                        drawn = true;
-                    q += 4 * d.q;
-                    u += 4 * du;
-                    v += 4 * dv;
-                    if constexpr (Gouraud) {
-                        r += 4 * dr;
-                        g += 4 * dg;
-                        b += 4 * db;
-                        a += 4 * da;
-                    }
-                }
-            }
-        }
-#endif
-        for (; x < runEnd; ++x) {
-            if (!DepthTest || q > depth[x]) {
-                drawn = true;
-                if (DepthTest && c.depthWrite)
-                    depth[x] = q;
-                uint32_t pr, pg, pb, pa;
-                if constexpr (Gouraud) {
-                    pr = fixedToByte(r);
-                    pg = fixedToByte(g);
-                    pb = fixedToByte(b);
-                    pa = Blend ? fixedToByte(a) : 255;
-                } else {
-                    pr = c.r;
-                    pg = c.g;
-                    pb = c.b;
-                    pa = c.a;
-                }
-                if constexpr (Textured) {
-                    const uint32_t texel =
-                        Linear ? texelLinear(c.texture, u, v) : texelNearest(c.texture, u, v);
-                    pr = mul255(pr, red(texel));
-                    pg = mul255(pg, green(texel));
-                    pb = mul255(pb, blue(texel));
-                    if constexpr (Blend)
-                        pa = mul255(pa, alpha(texel));
-                }
-                if constexpr (Blend) {
-                    const uint32_t under = colour[x];
-                    pr = blend255(pr, red(under), pa);
-                    pg = blend255(pg, green(under), pa);
-                    pb = blend255(pb, blue(under), pa);
-                }
-                colour[x] = packRgba(pr, pg, pb, 255);
-            }
-            q += d.q;
-            if constexpr (Gouraud) {
-                r += dr;
-                g += dg;
-                b += db;
-                if constexpr (Blend)
-                    a += da;
-            }
-            if constexpr (Textured) {
-                u += du;
-                v += dv;
-            }
-        }
-    }
-    return drawn;
-}
-
-// Index bits: 8 textured, 4 perspective, 2 linear filter, 1 Gouraud (and 16
-// blend for depth-tested spans).
-template <bool DepthTest, size_t... I> constexpr auto makeTable(std::index_sequence<I...>) {
-    return std::array<SpanFunction, sizeof...(I)>{
-        &shadeSpan<DepthTest, (I & 8) != 0, (I & 4) != 0, (I & 2) != 0, (I & 1) != 0,
-                   (I & 16) != 0>...};
-}
-constexpr auto testedSpans = makeTable<true>(std::make_index_sequence<32>());
-constexpr auto claimedSpans = makeTable<false>(std::make_index_sequence<16>());
-
-size_t spanIndex(const RasterStyle& s, bool textured) {
-    return (textured ? 8 : 0) | (textured && s.perspective ? 4 : 0) |
-           (textured && s.linearFilter ? 2 : 0) | (s.gouraud ? 1 : 0);
-}
-
-SpanContext contextFor(const RasterStyle& style, const RasterVertex& first, bool& textured) {
-    SpanContext c;
-    textured = style.texture != nullptr && !style.texture->empty();
-    if (textured) {
-        const RgbaImage& image = *style.texture;
-        TextureView& t = c.texture;
-        t.pixels = image.pixels.data();
-        t.width = image.width;
-        t.height = image.height;
-        t.widthF = static_cast<float>(image.width);
-        t.heightF = static_cast<float>(image.height);
-        t.powerOfTwo = std::has_single_bit(static_cast<uint32_t>(image.width)) &&
-                       std::has_single_bit(static_cast<uint32_t>(image.height));
-        t.maskX = image.width - 1;
-        t.maskY = image.height - 1;
-        t.shiftY = std::countr_zero(static_cast<uint32_t>(image.width));
-    }
-    c.r = toByte(first.r);
-    c.g = toByte(first.g);
-    c.b = toByte(first.b);
-    c.a = style.blend ? toByte(first.a) : 255;
-    c.depthWrite = style.depthWrite;
-    return c;
-}
-
 // Claims the pixels [x, end) of a row where depth q (from `first`, stepping
-// by `step`) is nearer: writes their depth and owner. True when any was.
-bool claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, int32_t end,
-              float first, float step, uint32_t id) {
+// by `step`) is nearer: writes their depth and owner.
+Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, int32_t end,
+               float first, float step, uint32_t id) {
     const int32_t start = x;
-    bool claimed = false;
+    Claim claim;
 #if defined(__SSE2__)
     // Four pixels at a time; each pixel's depth is worked out from the row
     // start, so the result is the same as one at a time.
     const __m128 firstV = _mm_set1_ps(first);
     const __m128 stepV = _mm_set1_ps(step);
     const __m128i idV = _mm_set1_epi32(static_cast<int32_t>(id));
+    const __m128 empty = _mm_setzero_ps();
     __m128 indexV = _mm_setr_ps(0, 1, 2, 3);
     const __m128 four = _mm_set1_ps(4);
     __m128 any = _mm_setzero_ps();
@@ -434,26 +58,31 @@ bool claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, in
         const __m128 old = _mm_loadu_ps(depth + x);
         const __m128 nearer = _mm_cmpgt_ps(q, old);
         any = _mm_or_ps(any, nearer);
+        claim.covered += maskBits(
+            static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(nearer, _mm_cmpeq_ps(old, empty)))));
         _mm_storeu_ps(depth + x, _mm_or_ps(_mm_and_ps(nearer, q), _mm_andnot_ps(nearer, old)));
         const __m128i mask = _mm_castps_si128(nearer);
         __m128i* ownerAt = reinterpret_cast<__m128i*>(owner + x);
         _mm_storeu_si128(ownerAt, _mm_or_si128(_mm_and_si128(mask, idV),
                                                _mm_andnot_si128(mask, _mm_loadu_si128(ownerAt))));
     }
-    claimed = _mm_movemask_ps(any) != 0;
+    claim.any = _mm_movemask_ps(any) != 0;
 #endif
     for (; x < end; ++x) {
         const float q = first + step * static_cast<float>(x - start);
         if (q > depth[x]) {
+            claim.covered += depth[x] == 0 ? 1 : 0;
             depth[x] = q;
             owner[x] = id;
-            claimed = true;
+            claim.any = true;
         }
     }
-    return claimed;
+    return claim;
 }
 
-Attributes attributesOf(const RasterVertex& v) { return {v.q, v.r, v.g, v.b, v.a, v.s, v.t}; }
+Attributes attributesOf(const RasterVertex& v) {
+    return {v.q, v.r, v.g, v.b, v.a, v.s, v.t};
+}
 
 Attributes attributesAt(const Attributes& origin, const Attributes& dx, const Attributes& dy,
                         float fx, float fy) {
@@ -465,8 +94,8 @@ Attributes attributesAt(const Attributes& origin, const Attributes& dx, const At
 
 } // namespace
 
-void Rasterizer::setTarget(uint32_t* colour, float* depth, int32_t stride, int32_t rows,
-                           int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+void Rasterizer::setTarget(uint32_t* colour, float* depth, int32_t stride, int32_t rows, int32_t x0,
+                           int32_t y0, int32_t x1, int32_t y1) {
     colour_ = colour;
     depth_ = depth;
     stride_ = stride;
@@ -481,39 +110,49 @@ void Rasterizer::setTarget(uint32_t* colour, float* depth, int32_t stride, int32
         static_cast<size_t>(tilesPerRow_) * static_cast<size_t>((rows + tileSize - 1) / tileSize);
     tileFarthest_.assign(tiles, 0.0f);
     tileStale_.assign(tiles, 1);
+    tileUncovered_.assign(tiles, -1);
     const size_t pixels = static_cast<size_t>(stride) * static_cast<size_t>(rows);
     if (owner_.size() != pixels || !claimed_.empty())
         owner_.assign(pixels, 0);
     claimed_.clear();
 }
 
-bool Rasterizer::tileHides(int32_t tx, int32_t ty, float q) {
-    const size_t index = static_cast<size_t>(ty) * static_cast<size_t>(tilesPerRow_) +
-                         static_cast<size_t>(tx);
+bool Rasterizer::tileHides(int32_t tx, int32_t ty, float q, bool measure) {
+    const size_t index =
+        static_cast<size_t>(ty) * static_cast<size_t>(tilesPerRow_) + static_cast<size_t>(tx);
     // The kept value never exceeds the tile's true farthest depth (drawing only
     // brings pixels nearer), so it can hide without being measured again.
     const float withMargin = q + std::fabs(q) * 1e-6f;
     if (withMargin <= tileFarthest_[index])
         return true;
-    if (!tileStale_[index])
+    // Pixels still showing the background are as far as can be.
+    if (!tileStale_[index] || !measure || tileUncovered_[index] > 0)
         return false;
     const int32_t y0 = ty * tileSize, y1 = std::min(y0 + tileSize, rows_);
     const int32_t x0 = tx * tileSize, x1 = std::min(x0 + tileSize, stride_);
     float farthest = std::numeric_limits<float>::max();
+    int32_t uncovered = 0;
     for (int32_t y = y0; y < y1; ++y) {
         const float* row = depth_ + static_cast<size_t>(y) * static_cast<size_t>(stride_);
         int32_t x = x0;
 #if defined(__SSE2__)
         __m128 least = _mm_set1_ps(farthest);
-        for (; x + 4 <= x1; x += 4)
-            least = _mm_min_ps(least, _mm_loadu_ps(row + x));
+        const __m128 empty = _mm_setzero_ps();
+        for (; x + 4 <= x1; x += 4) {
+            const __m128 d = _mm_loadu_ps(row + x);
+            least = _mm_min_ps(least, d);
+            uncovered += maskBits(static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d, empty))));
+        }
         alignas(16) float lanes[4];
         _mm_store_ps(lanes, least);
         farthest = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
 #endif
-        for (; x < x1; ++x)
+        for (; x < x1; ++x) {
             farthest = std::min(farthest, row[x]);
+            uncovered += row[x] == 0 ? 1 : 0;
+        }
     }
+    tileUncovered_[index] = uncovered;
     tileFarthest_[index] = farthest;
     tileStale_[index] = 0;
     return withMargin <= farthest;
@@ -521,8 +160,10 @@ bool Rasterizer::tileHides(int32_t tx, int32_t ty, float q) {
 
 void Rasterizer::markDrawn(int32_t y, int32_t x0, int32_t x1) {
     const size_t tileRow = static_cast<size_t>(y / tileSize) * static_cast<size_t>(tilesPerRow_);
-    for (int32_t t = x0 / tileSize; t <= (x1 - 1) / tileSize; ++t)
+    for (int32_t t = x0 / tileSize; t <= (x1 - 1) / tileSize; ++t) {
         tileStale_[tileRow + static_cast<size_t>(t)] = 1;
+        tileUncovered_[tileRow + static_cast<size_t>(t)] = -1; // unknown until measured
+    }
 }
 
 void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const RasterVertex& v2,
@@ -569,6 +210,9 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
     const int32_t tilesAcross = tx1 - tx0 + 1;
     tileShows_.resize(static_cast<size_t>(tilesAcross) * static_cast<size_t>(ty1 - ty0 + 1));
     const float nearest = std::max({v0.q, v1.q, v2.q});
+    // Measuring a tile again costs about what drawing a small triangle does:
+    // small ones only use tiles already measured.
+    const bool measure = (boxX1 - boxX0) * (boxY1 - boxY0) >= 4 * tileSize * tileSize;
     bool shows = false;
     for (int32_t ty = ty0; ty <= ty1; ++ty) {
         const float top = static_cast<float>(ty * tileSize) + 0.5f - v0.y;
@@ -577,7 +221,7 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
             const float left = static_cast<float>(tx * tileSize) + 0.5f - v0.x;
             const float q = std::min(
                 nearest, a0.q + rise + std::max(dx.q * left, dx.q * (left + tileSize - 1)));
-            const bool here = !tileHides(tx, ty, q);
+            const bool here = !tileHides(tx, ty, q, measure);
             tileShows_[static_cast<size_t>((ty - ty0) * tilesAcross + (tx - tx0))] = here;
             shows = shows || here;
         }
@@ -591,11 +235,11 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
     uint32_t owner = 0;
     SpanFunction span = nullptr;
     if (claim) {
-        claimed_.push_back({a0, dx, dy, v0.x, v0.y, claimedSpans[spanIndex(style, textured)],
-                            context});
+        claimed_.push_back(
+            {a0, dx, dy, v0.x, v0.y, claimedSpan(spanIndex(style, textured)), context});
         owner = static_cast<uint32_t>(claimed_.size());
     } else {
-        span = testedSpans[16 | spanIndex(style, textured)];
+        span = testedSpan(16 | spanIndex(style, textured));
     }
 
     // Vertices from top to bottom.
@@ -626,13 +270,13 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
     for (int32_t y = yStart; y < yEnd; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         const float xLong = top->x + (yc - top->y) * longSlope;
-        const float xShort = yc < mid->y ? top->x + (yc - top->y) * upperSlope
-                                         : mid->x + (yc - mid->y) * lowerSlope;
+        const float xShort =
+            yc < mid->y ? top->x + (yc - top->y) * upperSlope : mid->x + (yc - mid->y) * lowerSlope;
         const float left = std::min(xLong, xShort), right = std::max(xLong, xShort);
-        const int32_t xStart = std::max(
-            ceilToInt(std::clamp(left - 0.5f, clipLeft - 1, clipRight + 1)), clipX0_);
-        const int32_t xEnd = std::min(
-            ceilToInt(std::clamp(right - 0.5f, clipLeft - 1, clipRight + 1)), clipX1_);
+        const int32_t xStart =
+            std::max(ceilToInt(std::clamp(left - 0.5f, clipLeft - 1, clipRight + 1)), clipX0_);
+        const int32_t xEnd =
+            std::min(ceilToInt(std::clamp(right - 0.5f, clipLeft - 1, clipRight + 1)), clipX1_);
         if (xStart >= xEnd)
             continue;
         const float fy = yc - v0.y;
@@ -649,20 +293,55 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
             while (to < xEnd && rowShows[to / tileSize - tx0])
                 to = std::min(xEnd, to + tileSize);
             const float fx = static_cast<float>(x) + 0.5f - v0.x;
-            bool drawn;
-            if (claim)
-                drawn = claimRow(rowDepth, owner_.data() + rowStart, x, to,
-                                 a0.q + dx.q * fx + dy.q * fy, dx.q, owner);
-            else
-                drawn = span(colour_ + rowStart, rowDepth, x, to,
-                             attributesAt(a0, dx, dy, fx, fy), dx, context) &&
-                        context.depthWrite;
-            if (drawn)
+            if (claim) {
+                // One tile at a time, to keep count of the background left.
+                const size_t tileRow =
+                    static_cast<size_t>(y / tileSize) * static_cast<size_t>(tilesPerRow_);
+                for (int32_t from = x; from < to;) {
+                    const int32_t until = std::min(to, (from / tileSize + 1) * tileSize);
+                    const float q =
+                        a0.q + dx.q * (static_cast<float>(from) + 0.5f - v0.x) + dy.q * fy;
+                    const Claim c =
+                        claimRow(rowDepth, owner_.data() + rowStart, from, until, q, dx.q, owner);
+                    if (c.any) {
+                        const size_t tile = tileRow + static_cast<size_t>(from / tileSize);
+                        tileStale_[tile] = 1;
+                        if (tileUncovered_[tile] >= 0)
+                            tileUncovered_[tile] -= c.covered;
+                    }
+                    from = until;
+                }
+            } else if (span(colour_ + rowStart, rowDepth, x, to, attributesAt(a0, dx, dy, fx, fy),
+                            dx, context) &&
+                       context.depthWrite) {
                 markDrawn(y, x, to);
+            }
             x = to;
         }
     }
 }
+
+namespace {
+
+// The first pixel at or after x (before end) whose owner differs from `owner`.
+[[gnu::always_inline]] inline int32_t ownerRunEnd(const uint32_t* owners, int32_t x, int32_t end,
+                                                  uint32_t owner) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi32(static_cast<int32_t>(owner));
+    for (; x + 4 <= end; x += 4) {
+        const __m128i same =
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(owners + x)), wanted);
+        const int mask = _mm_movemask_ps(_mm_castsi128_ps(same));
+        if (mask != 0xF)
+            return x + std::countr_one(static_cast<unsigned>(mask));
+    }
+#endif
+    while (x < end && owners[x] == owner)
+        ++x;
+    return x;
+}
+
+} // namespace
 
 void Rasterizer::resolve() {
     for (int32_t y = clipY0_; y < clipY1_; ++y) {
@@ -670,20 +349,15 @@ void Rasterizer::resolve() {
         uint32_t* rowOwner = owner_.data() + rowStart;
         uint32_t* rowColour = colour_ + rowStart;
         const float yc = static_cast<float>(y) + 0.5f;
-        for (int32_t x = clipX0_; x < clipX1_;) {
+        for (int32_t x = ownerRunEnd(rowOwner, clipX0_, clipX1_, 0); x < clipX1_;
+             x = ownerRunEnd(rowOwner, x, clipX1_, 0)) {
             const uint32_t owner = rowOwner[x];
-            if (owner == 0) {
-                ++x;
-                continue;
-            }
-            int32_t end = x + 1;
-            while (end < clipX1_ && rowOwner[end] == owner)
-                ++end;
+            const int32_t end = ownerRunEnd(rowOwner, x + 1, clipX1_, owner);
             const ClaimedTriangle& t = claimed_[owner - 1];
-            t.shade(rowColour, nullptr, x, end,
-                    attributesAt(t.origin, t.dx, t.dy, static_cast<float>(x) + 0.5f - t.x0,
-                                 yc - t.y0),
-                    t.dx, t.context);
+            t.shade(
+                rowColour, nullptr, x, end,
+                attributesAt(t.origin, t.dx, t.dy, static_cast<float>(x) + 0.5f - t.x0, yc - t.y0),
+                t.dx, t.context);
             std::fill(rowOwner + x, rowOwner + end, 0u);
             x = end;
         }
@@ -691,7 +365,9 @@ void Rasterizer::resolve() {
     claimed_.clear();
 }
 
-void Rasterizer::point(const RasterVertex& a, const RasterStyle& style) { plotLine(a, a, style); }
+void Rasterizer::point(const RasterVertex& a, const RasterStyle& style) {
+    plotLine(a, a, style);
+}
 
 void Rasterizer::line(const RasterVertex& a, const RasterVertex& b, const RasterStyle& style) {
     plotLine(a, b, style);
@@ -727,7 +403,7 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
 
     bool textured = false;
     const SpanContext context = contextFor(style, a, textured);
-    const SpanFunction span = testedSpans[(style.blend ? 16 : 0) | spanIndex(style, textured)];
+    const SpanFunction span = testedSpan((style.blend ? 16 : 0) | spanIndex(style, textured));
     int32_t previousX = std::numeric_limits<int32_t>::min(), previousY = previousX;
     for (int32_t i = first; i <= last; ++i) {
         const float t = static_cast<float>(i) * inverse;
@@ -738,8 +414,8 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
             continue;
         previousX = x;
         previousY = y;
-        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(stride_) +
-                          static_cast<size_t>(x);
+        const size_t at =
+            static_cast<size_t>(y) * static_cast<size_t>(stride_) + static_cast<size_t>(x);
         if (!textured) {
             // Plain lines, the usual wireframe: one pixel at a time inline,
             // with the pixel rules of the spans.
@@ -748,8 +424,7 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
                 continue;
             if (context.depthWrite) {
                 depth_[at] = q;
-                tileStale_[static_cast<size_t>(y / tileSize) * static_cast<size_t>(tilesPerRow_) +
-                           static_cast<size_t>(x / tileSize)] = 1;
+                markDrawn(y, x, x + 1);
             }
             uint32_t r = context.r, g = context.g, bl = context.b, al = context.a;
             if (style.gouraud) {

@@ -93,8 +93,9 @@ private:
     // hidden behind what is drawn be skipped a tile at a time; a tile is
     // measured again (lazily) after something is drawn in it.
     static constexpr int32_t tileSize = 16;
-    // Whether everything in the tile is nearer than depth key q.
-    bool tileHides(int32_t tx, int32_t ty, float q);
+    // Whether everything in the tile is nearer than depth key q; a tile
+    // drawn in since it was last measured is measured again only if asked.
+    bool tileHides(int32_t tx, int32_t ty, float q, bool measure);
     void markDrawn(int32_t y, int32_t x0, int32_t x1);
     void plotLine(const RasterVertex& a, const RasterVertex& b, const RasterStyle& style);
 
@@ -106,6 +107,8 @@ private:
     int32_t tilesPerRow_ = 0;
     std::vector<float> tileFarthest_;
     std::vector<uint8_t> tileStale_;
+    // Pixels of each tile nothing was drawn in (-1: not known).
+    std::vector<int32_t> tileUncovered_;
     std::vector<uint8_t> tileShows_; // per tile under the current triangle
     // Which claimed triangle (index + 1) owns each pixel; 0 for none.
     std::vector<uint32_t> owner_;

@@ -30,8 +30,7 @@ uint32_t packColour(Colour argb) {
 void Renderer::clear(DeviceObject& device, const Projection& p, const FrameObject& scene) {
     RgbaImage& image = device.view->image;
     const uint32_t background = packColour(scene.background);
-    const RgbaImage* picture =
-        scene.backgroundImage ? &scene.backgroundImage->image() : nullptr;
+    const RgbaImage* picture = scene.backgroundImage ? &scene.backgroundImage->image() : nullptr;
     const int32_t width = p.x1 - p.x0, height = p.y1 - p.y0;
     for (int32_t y = p.y0; y < p.y1; ++y) {
         uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
@@ -170,8 +169,8 @@ void Renderer::drawInstance(const VisualInstance& instance, int32_t order) {
         Vector faceNormal;
         Vector faceCentre;
         if (lit) {
-            faceNormal = normalised(transformDirection(faceNormals[static_cast<size_t>(f)],
-                                                       toWorldNormal));
+            faceNormal =
+                normalised(transformDirection(faceNormals[static_cast<size_t>(f)], toWorldNormal));
             if (lighting_.positional()) {
                 for (const Corner& c : corners)
                     faceCentre = faceCentre + worldPoints_[static_cast<size_t>(c.vertex)];

@@ -22,7 +22,7 @@ public:
 
 private:
     struct ClipVertex {
-        Vector p; // camera space
+        Vector p;         // camera space
         float r, g, b, a; // 0..255
         float u, v;
     };

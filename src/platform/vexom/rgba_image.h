@@ -46,8 +46,8 @@ struct RgbaImage {
                                  static_cast<std::size_t>(x)]);
     }
     void setPixel(int32_t x, int32_t y, RgbaPixel p) {
-        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-            packRgba(p.r, p.g, p.b, p.a);
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x)] = packRgba(p.r, p.g, p.b, p.a);
     }
     // The bytes in R, G, B, A order, for image writers.
     const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(pixels.data()); }

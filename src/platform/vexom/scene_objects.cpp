@@ -122,9 +122,9 @@ void MeshObject::buildFrom(const Geometry& source) {
     std::vector<std::map<std::pair<int32_t, int32_t>, int32_t>> vertexOf;
     for (int32_t f = 0; f < source.faceCount(); ++f) {
         const FaceRecord& face = source.faces()[static_cast<size_t>(f)];
-        const auto key = std::tuple(face.colour, static_cast<Object*>(face.texture.get()),
-                                    static_cast<Object*>(face.material.get()), face.wrapU,
-                                    face.wrapV);
+        const auto key =
+            std::tuple(face.colour, static_cast<Object*>(face.texture.get()),
+                       static_cast<Object*>(face.material.get()), face.wrapU, face.wrapV);
         auto [it, added] = groupOf.try_emplace(key, static_cast<int32_t>(built.size()));
         if (added) {
             MeshGroup g;
@@ -152,9 +152,8 @@ void MeshObject::buildFrom(const Geometry& source) {
                 const TexCoord uv = source.texCoords()[static_cast<size_t>(c.vertex)];
                 mv.u = uv.u;
                 mv.v = uv.v;
-                mv.colour = source.vertexColours
-                                ? source.colours()[static_cast<size_t>(c.vertex)]
-                                : face.colour;
+                mv.colour = source.vertexColours ? source.colours()[static_cast<size_t>(c.vertex)]
+                                                 : face.colour;
                 g.vertices.push_back(mv);
             }
             g.faceData.push_back(vit->second);
@@ -167,7 +166,9 @@ void MeshObject::buildFrom(const Geometry& source) {
 
 // ---- Face -----------------------------------------------------------------
 
-FaceObject::FaceObject() { own_.addFace(); }
+FaceObject::FaceObject() {
+    own_.addFace();
+}
 
 FaceObject::FaceObject(Ref<BuilderObject> owner, int32_t index)
     : owner_(std::move(owner)), index_(index) {}

@@ -8,21 +8,35 @@
 
 namespace hozokko::vexom {
 
-inline Vector operator+(Vector a, Vector b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vector operator-(Vector a, Vector b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vector operator-(Vector a) { return {-a.x, -a.y, -a.z}; }
-inline Vector operator*(Vector a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline float dot(Vector a, Vector b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Vector operator+(Vector a, Vector b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Vector operator-(Vector a, Vector b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Vector operator-(Vector a) {
+    return {-a.x, -a.y, -a.z};
+}
+inline Vector operator*(Vector a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline float dot(Vector a, Vector b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vector cross(Vector a, Vector b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float length(Vector a) { return std::sqrt(dot(a, a)); }
+inline float length(Vector a) {
+    return std::sqrt(dot(a, a));
+}
 // The unit vector along a; the zero vector stays zero.
 inline Vector normalised(Vector a) {
     const float l = length(a);
     return l > 0 ? a * (1.0f / l) : Vector{};
 }
-inline bool operator==(Vector a, Vector b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+inline bool operator==(Vector a, Vector b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 
 inline Vector transformPoint(Vector p, const Matrix& m) {
     return {p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0],
@@ -44,7 +58,9 @@ inline Matrix operator*(const Matrix& a, const Matrix& b) {
     return r;
 }
 
-inline Vector row(const Matrix& m, int i) { return {m.m[i][0], m.m[i][1], m.m[i][2]}; }
+inline Vector row(const Matrix& m, int i) {
+    return {m.m[i][0], m.m[i][1], m.m[i][2]};
+}
 inline void setRow(Matrix& m, int i, Vector v) {
     m.m[i][0] = v.x;
     m.m[i][1] = v.y;

@@ -17,8 +17,8 @@
 namespace hozokko::vexom {
 
 // ---- Every object ---------------------------------------------------------
-int32_t d3dAddRef(Handle object);  // the new count; 0 when there is no object
-int32_t d3dRelease(Handle object); // the count left; 0 once the object is gone
+int32_t d3dAddRef(Handle object);           // the new count; 0 when there is no object
+int32_t d3dRelease(Handle object);          // the count left; 0 once the object is gone
 const char* d3dGetClassName(Handle object); // "" when there is no object
 Handle d3dClone(Handle object);
 std::string d3dGetName(Handle object);
@@ -119,8 +119,8 @@ Handle d3dCreateShadow(DeviceRecord* record, Handle visual, Handle light, float 
                        float pz, float nx, float ny, float nz);
 Handle d3dCreateTexture(DeviceRecord* record, const ImageDescriptor* image);
 Handle d3dCreateWrap(DeviceRecord* record, int32_t type, Handle reference, float ox, float oy,
-                     float oz, float dx, float dy, float dz, float ux, float uy, float uz,
-                     float ou, float ov, float su, float sv);
+                     float oz, float dx, float dy, float dz, float ux, float uy, float uz, float ou,
+                     float ov, float su, float sv);
 Handle d3dLoadTexture(DeviceRecord* record, const std::string& file);
 Handle d3dLoadResTexture(DeviceRecord* record, int32_t module, const std::string& name,
                          const std::string& type);
@@ -262,8 +262,7 @@ int32_t d3dTranslateMS(Handle mesh, float x, float y, float z);
 
 // ---- Faces ----------------------------------------------------------------
 int32_t d3dAddVertexFC(Handle face, float x, float y, float z);
-int32_t d3dAddVertexAndNormal(Handle face, float x, float y, float z, float nx, float ny,
-                              float nz);
+int32_t d3dAddVertexAndNormal(Handle face, float x, float y, float z, float nx, float ny, float nz);
 Colour d3dGetColorFC(Handle face);
 int32_t d3dSetColorFC(Handle face, Colour colour);
 int32_t d3dGetNormalFC(Handle face, Vector* normal);
@@ -371,11 +370,9 @@ Handle d3dInterpolatorGetTexture(Handle interpolator);
 int32_t d3dPMeshAbort(Handle pmesh);
 Handle d3dPMeshCreateMesh(Handle pmesh);
 Handle d3dPMeshDuplicate(Handle pmesh);
-int32_t d3dPMeshLoad(Handle pmesh, const std::string& file, const void* selector,
-                     int32_t options);
+int32_t d3dPMeshLoad(Handle pmesh, const std::string& file, const void* selector, int32_t options);
 int32_t d3dPMeshGetBox(Handle pmesh, Box* box);
-int32_t d3dPMeshGetLoadStatus(Handle pmesh, int32_t* loaded, int32_t* total,
-                              int32_t* renderable);
+int32_t d3dPMeshGetLoadStatus(Handle pmesh, int32_t* loaded, int32_t* total, int32_t* renderable);
 float d3dPMeshGetDetail(Handle pmesh);
 int32_t d3dPMeshSetDetail(Handle pmesh, float detail);
 float d3dPMeshGetMinDetail(Handle pmesh);

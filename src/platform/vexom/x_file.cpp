@@ -73,8 +73,8 @@ public:
             while (end < text_.size() && isNumberChar(text_[end]))
                 ++end;
             double value = 0;
-            const auto [stop, error] = std::from_chars(text_.data() + at_ + (c == '+' ? 1 : 0),
-                                                       text_.data() + end, value);
+            const auto [stop, error] =
+                std::from_chars(text_.data() + at_ + (c == '+' ? 1 : 0), text_.data() + end, value);
             if (error != std::errc() || stop != text_.data() + end)
                 return {TokenKind::error, {}, 0};
             at_ = end;
@@ -254,8 +254,8 @@ bool readMaterial(const Node& node, XMaterial& m) {
     m.name = node.name;
     if (!in.takeFloat(m.red) || !in.takeFloat(m.green) || !in.takeFloat(m.blue) ||
         !in.takeFloat(m.alpha) || !in.takeFloat(m.power) || !in.takeFloat(m.specular.r) ||
-        !in.takeFloat(m.specular.g) || !in.takeFloat(m.specular.b) ||
-        !in.takeFloat(m.emissive.r) || !in.takeFloat(m.emissive.g) || !in.takeFloat(m.emissive.b))
+        !in.takeFloat(m.specular.g) || !in.takeFloat(m.specular.b) || !in.takeFloat(m.emissive.r) ||
+        !in.takeFloat(m.emissive.g) || !in.takeFloat(m.emissive.b))
         return false;
     for (const Node& child : node.children)
         if (child.type == "TextureFilename" && !child.strings.empty())
@@ -361,7 +361,8 @@ bool readFrame(const Node& node, const MaterialsByName& named,
             if (child.numbers.size() < 16)
                 return false;
             for (int i = 0; i < 16; ++i)
-                frame.transform.m[i / 4][i % 4] = static_cast<float>(child.numbers[static_cast<size_t>(i)]);
+                frame.transform.m[i / 4][i % 4] =
+                    static_cast<float>(child.numbers[static_cast<size_t>(i)]);
         } else if (child.type == "Mesh") {
             XMesh mesh;
             if (!readMesh(child, named, mesh))
@@ -471,7 +472,9 @@ std::vector<const XMesh*> allMeshes(const XFile& file) {
 
 namespace {
 
-std::string number(float value) { return formatSingle(value); }
+std::string number(float value) {
+    return formatSingle(value);
+}
 
 void writeIndexedFaces(std::ostringstream& out, const std::vector<std::vector<int32_t>>& faces) {
     out << "  " << faces.size() << ";\n";

@@ -26,11 +26,11 @@ struct XMesh {
     std::string name;
     std::vector<Vector> vertices;
     std::vector<std::vector<int32_t>> faces;
-    std::vector<Vector> normals;                       // empty when the file has none
-    std::vector<std::vector<int32_t>> faceNormals;     // normal index per face corner
-    std::vector<std::pair<float, float>> texCoords;    // per vertex, or empty
+    std::vector<Vector> normals;                    // empty when the file has none
+    std::vector<std::vector<int32_t>> faceNormals;  // normal index per face corner
+    std::vector<std::pair<float, float>> texCoords; // per vertex, or empty
     std::vector<std::pair<int32_t, Colour>> vertexColours;
-    std::vector<int32_t> faceMaterials;                // per face, or empty
+    std::vector<int32_t> faceMaterials; // per face, or empty
     std::vector<XMaterial> materials;
 };
 

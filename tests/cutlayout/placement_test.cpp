@@ -16,6 +16,22 @@ namespace {
 
 using testing::LayoutFixture;
 
+// Pairs of placed pieces on one stock whose interiors overlap, found
+// without the placement's own overlap test.
+int overlappingPairs(const LayoutTables& layout) {
+    int pairs = 0;
+    for (int i = 1; i <= layout.layoutCount; ++i) {
+        const LayoutPart& a = layout.layoutParts[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j <= layout.layoutCount; ++j) {
+            const LayoutPart& b = layout.layoutParts[static_cast<std::size_t>(j)];
+            if (a.y != notLaidY && b.y != notLaidY && a.stock == b.stock && a.x < b.x + b.length &&
+                b.x < a.x + a.length && a.y < b.y + b.width && b.y < a.y + a.width)
+                ++pairs;
+        }
+    }
+    return pairs;
+}
+
 TEST(Placement, OneMaterialOnOneBoard) {
     LayoutFixture f;
     const int16_t plywood = f.addMaterial("合板12", 12, 910, 1820, 2980);
@@ -157,6 +173,20 @@ TEST(Placement, PartsThatFitNowhereStopAtTheLastStockSlot) {
     EXPECT_EQ(f.stock(LayoutTables::lastSlot).material, stub);
 }
 
+TEST(Placement, CornerPointsBeyondTheCapacityAreDropped) {
+    // Each placed part leaves three points: after 300 parts a stock holds
+    // its 901; the parts after them still find the free points left.
+    LayoutFixture f;
+    const int16_t board = f.addMaterial("合板", 12, 910, 1820);
+    for (int i = 0; i < 320; ++i)
+        f.addPart(board, 10, 10);
+    f.autoPlace();
+    EXPECT_EQ(f.layout().stockCount, 1);
+    for (int i = 1; i <= 320; ++i)
+        ASSERT_EQ(f.layout().layoutParts[static_cast<std::size_t>(i)].stock, 0) << i;
+    EXPECT_EQ(overlappingPairs(f.layout()), 0);
+}
+
 TEST(Placement, EmptyWorkGivesAnEmptyLayout) {
     LayoutFixture f;
     f.addMaterial("1x4", 19, 89, 1820);
@@ -189,22 +219,6 @@ TEST(Placement, EventsRunOncePerMaterialAndWindowStateIsReset) {
     EXPECT_FALSE(f.placement.placementRunning);
     EXPECT_EQ(f.placement.lastPointedPart, -1);
     EXPECT_EQ(f.placement.currentStock, 0);
-}
-
-// Pairs of placed pieces on one stock whose interiors overlap, found
-// without the placement's own overlap test.
-int overlappingPairs(const LayoutTables& layout) {
-    int pairs = 0;
-    for (int i = 1; i <= layout.layoutCount; ++i) {
-        const LayoutPart& a = layout.layoutParts[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j <= layout.layoutCount; ++j) {
-            const LayoutPart& b = layout.layoutParts[static_cast<std::size_t>(j)];
-            if (a.y != notLaidY && b.y != notLaidY && a.stock == b.stock && a.x < b.x + b.length &&
-                b.x < a.x + a.length && a.y < b.y + b.width && b.y < a.y + a.width)
-                ++pairs;
-        }
-    }
-    return pairs;
 }
 
 TEST(Placement, PlacedPiecesNeverOverlap) {

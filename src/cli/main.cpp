@@ -11,9 +11,12 @@
 
 #include "cli/cli_session.h"
 #include "cli/layout_command.h"
+#include "cli/render_command.h"
 #include "cli/tables_json.h"
 #include "cli/size_arguments.h"
 #include "design/open_work.h"
+#include "design/scene_builder.h"
+#include "design/scene_hooks.h"
 #include "shell/item_writer.h"
 #include "work/work_file_writer.h"
 
@@ -57,15 +60,16 @@ bool saveResized(ApplicationState& state, const std::string& path, bool firstEdi
     return true;
 }
 
-// Opens the work as the main window does; prints what went wrong.
-bool openForCommand(CliSession& session, const WorkArguments& arguments) {
+// Opens the work as the main window does, with its 3D scene (the corners
+// come from the built meshes); prints what went wrong.
+bool openForCommand(CliSession& session, WorkScene& scene, const WorkArguments& arguments) {
     const std::filesystem::path work(arguments.work);
     OpenWorkRequest request;
     request.folder = work.has_parent_path() ? work.parent_path().string() : ".";
     request.fileName = work.filename().string();
     if (!arguments.rules.empty())
         request.rulesFile = arguments.rules;
-    const OpenWorkResult result = openWork(session.state(), request);
+    const OpenWorkResult result = openWork(session.state(), request, makeOpenWorkHooks(scene));
     if (!result.ok()) {
         fail(result.error);
         return false;
@@ -73,7 +77,7 @@ bool openForCommand(CliSession& session, const WorkArguments& arguments) {
     for (const std::string& warning : result.read.warnings)
         std::fprintf(stderr, "hozokko-cli: warning: %s: %s\n", arguments.work.c_str(),
                      warning.c_str());
-    applySizeArguments(session.state(), arguments.sizes, {});
+    applySizeArguments(session.state(), arguments.sizes, makeSceneHooks(scene));
     return true;
 }
 
@@ -109,6 +113,13 @@ int main(int argc, char** argv) {
     addWorkArguments(*layout, layoutArguments);
     addLayoutOptions(*layout, layoutOptions);
 
+    WorkArguments renderArguments;
+    RenderCommandOptions renderOptions;
+    CLI::App* render =
+        app.add_subcommand("render", "Draw the work in 3D as the main window shows it, into a PNG");
+    addWorkArguments(*render, renderArguments);
+    addRenderOptions(*render, renderOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -129,14 +140,22 @@ int main(int argc, char** argv) {
     if (const std::string problem = session.prepare(options); !problem.empty())
         return fail(problem);
 
+    if (*render) {
+        WorkScene scene(session.state(), renderOptions.image[0], renderOptions.image[1]);
+        if (!openForCommand(session, scene, renderArguments))
+            return exitBadInput;
+        return runRenderCommand(scene, renderOptions);
+    }
+    // The tables need the scene's corners only: a tiny view will do.
+    WorkScene scene(session.state(), 16, 12);
     if (*show) {
-        if (!openForCommand(session, showArguments))
+        if (!openForCommand(session, scene, showArguments))
             return exitBadInput;
         std::cout << workTablesJson(session.state()).dump(2) << '\n';
         return 0;
     }
     if (*resize) {
-        if (!openForCommand(session, resizeArguments))
+        if (!openForCommand(session, scene, resizeArguments))
             return exitBadInput;
         if (!saveResized(session.state(), saveV2Path, false) ||
             !saveResized(session.state(), exportV1Path, true))
@@ -145,7 +164,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (*layout) {
-        if (!openForCommand(session, layoutArguments))
+        if (!openForCommand(session, scene, layoutArguments))
             return exitBadInput;
         return runLayoutCommand(session.state(), layoutOptions);
     }

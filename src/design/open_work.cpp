@@ -67,8 +67,8 @@ OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
     work.workTitle = work.workFileName;
     work.workModified = false;
     classifyParts(state.work, state.shell.language, state.dialogs, hooks.recolour);
-    if (hooks.scene.rebuildScene)
-        hooks.scene.rebuildScene();
+    if (hooks.buildAllParts)
+        hooks.buildAllParts();
     std::copy(work.parts.begin() + 1, work.parts.end(), work.baseParts.begin() + 1);
 
     // The controls start from their defaults for every work, so the limits
@@ -84,6 +84,8 @@ OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
         work.workSize[d] = work.partCount > 0 ? snapToGrid(high - low) : 0;
     }
     showOpenedSize(state, hooks.scene);
+    if (hooks.refreshAllParts)
+        hooks.refreshAllParts();
     applySizeLimits(state);
     return result;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,8 +37,13 @@ struct OpenWorkResult {
 struct OpenWorkHooks {
     WorkReadHooks reading;
     SceneRecolour recolour;
-    // Corners read back from the built meshes, and the build itself.
+    // Corners read back from the built meshes, and the quick rebuild after
+    // a size change.
     SceneHooks scene;
+    // The full build of every part mesh, then a render.
+    std::function<void()> buildAllParts;
+    // The last step: every part built again as the display options say.
+    std::function<void()> refreshAllParts;
 };
 
 // Clears the work, its cut layout and dimension lines, reads the work file

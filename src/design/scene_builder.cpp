@@ -1,0 +1,315 @@
+// Building the part meshes from the part records and reading their corners
+// and centre lines back from the built meshes.
+#include "design/scene_builder.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "design/resize_engine.h"
+#include "platform/vexom/retained_mode_utility.h"
+#include "platform/vexom/vexom.h"
+#include "scene/mesh_extrusion.h"
+#include "shell/application_state.h"
+#include "shell/paths.h"
+#include "work/work_tables.h"
+
+namespace hozokko {
+
+using namespace vexom;
+
+namespace {
+
+constexpr float halfPi = 1.5707964f;
+constexpr float pi = 3.1415927f;
+constexpr float creaseAngle = 4;
+constexpr int32_t roundBarSegments = 20;
+constexpr float modelScale = 100;
+constexpr float seeThroughAlpha = 0.4f;
+constexpr float modelBuildAlpha = 0.2f;
+constexpr float workFrameDistance = 60;
+// Item data of a selected part's mesh group.
+constexpr int32_t selectedMark = 1;
+constexpr const char* modelGroup = "6";
+constexpr const char* noTextureGroup = "8";
+
+const MaterialRecord& materialOf(const MaterialTables& materials, int16_t index) {
+    static const MaterialRecord none;
+    if (index < 0 || index >= materials.materialCount())
+        return none;
+    return materials.workMaterials[static_cast<std::size_t>(index)];
+}
+
+bool contains(const std::string& text, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* word) { return text.find(word) != std::string::npos; });
+}
+
+} // namespace
+
+void cornerSetup(PartRecord& part, const MaterialTables& materials) {
+    if (part.length < 0)
+        part.length = 0;
+    const float half = partWidth(part, materials) / 2 - 0.1f;
+    for (std::size_t k = 1; k <= 8; ++k)
+        if (part.endOffsets[k] != 0)
+            part.widthOffsets[k] = (k == 1 || k == 2 || k == 5 || k == 6) ? half : -half;
+}
+
+void WorkScene::removePartMesh(int32_t partIndex) {
+    MeshBuilder& old = partMeshes_[static_cast<std::size_t>(partIndex)];
+    if (old.lp() != 0)
+        workFrame_.DeleteObject(old);
+    old = MeshBuilder();
+}
+
+void WorkScene::attach(int32_t partIndex, MeshBuilder& group, bool selected) {
+    const float scale = displayTransform().displayScale();
+    group.setPerspective(true);
+    engine_.setTextureQuality(textureLinear);
+    group.size(scale, scale, scale);
+    workFrame_.AddObject(group);
+    workFrame_.SetPosition(0, 0, workFrameDistance);
+    if (selected)
+        group.setItemData(selectedMark);
+    partMeshes_[static_cast<std::size_t>(partIndex)] = std::move(group);
+}
+
+void WorkScene::buildPart(int32_t partIndex, bool quick) {
+    WorkTables& work = state_.work;
+    PartRecord& part = work.parts[static_cast<std::size_t>(partIndex)];
+    removePartMesh(partIndex);
+    cornerSetup(part, state_.materials);
+    MeshBuilder group = engine_.CreateMeshBuilder();
+    const bool selected = part.selected != 0;
+    if (part.deleted == -1) {
+        attach(partIndex, group, selected);
+        return;
+    }
+
+    const MaterialRecord& material = materialOf(state_.materials, part.material);
+    const float w = partWidth(part, state_.materials) / 2;
+    const float t = material.thickness / 2;
+    const float length = part.length;
+    const OutlinePoint outline[] = {{w, t}, {-w, t}, {-w, -t}, {w, -t}};
+    const auto& e = part.endOffsets;
+    OutlineOffsets yOffsets = {e[1], e[4], e[3], e[2], e[5], e[8], e[7], e[6]};
+    const bool roundBar = !quick && material.groupType == roundBarGroup;
+    const bool model = !quick && material.groupType == modelGroup;
+
+    // The prism is the group itself when nothing else joins it; a round bar
+    // or a model builds its visual apart and adds the corner-only prism.
+    MeshBuilder prism = (roundBar || model) ? engine_.CreateMeshBuilder() : group;
+    std::optional<MeshBuilder> cylinder, loaded;
+    if (quick) {
+        extrudeOutline(prism, outline, outline, -length, yOffsets, length, creaseAngle);
+    } else if (roundBar) {
+        outlineVertices(prism, outline, outline, -length, yOffsets, length, creaseAngle);
+        cylinder = engine_.CreateMeshBuilder();
+        cylinder->Cylinder(roundBarSegments, t, t, length);
+    } else if (model) {
+        outlineVertices(prism, outline, outline, -length, yOffsets, length, creaseAngle);
+        loaded = engine_.CreateMeshBuilder();
+        loaded->Load(joinPath(state_.shell.programFolder, "teapot.x"));
+        loaded->setColor(D3DRMCreateColorRGBA(0.7f, 0.5f, 0, 1));
+        loaded->size(modelScale, modelScale, modelScale);
+        work.partAlpha = modelBuildAlpha;
+    } else {
+        extrudeOutlineShifted(prism, outline, outline, -length, yOffsets, OutlineOffsets{},
+                              length, creaseAngle);
+    }
+
+    // Colour.
+    const float alpha = work.partAlpha;
+    Colour colour;
+    if (selected) {
+        colour = D3DRMCreateColorRGBA(0, 0, 1, alpha);
+    } else if (quick && material.name.starts_with("*")) {
+        colour = D3DRMCreateColorRGBA(1, 1, 0, 0.1f);
+    } else if (options.byType) {
+        const auto type = static_cast<std::size_t>(std::max<int16_t>(part.typeNumber, 0));
+        const auto& palette = state_.shell.palette.paletteColour;
+        colour = d3dConvertColor(type < palette.size() ? static_cast<int32_t>(palette[type]) : 0,
+                                 alpha);
+    } else if (quick) {
+        colour = lastUnselectedColour_;
+    } else {
+        if (part.colour <= unsetColourLimit)
+            part.colour = material.colour;
+        colour = d3dConvertColor(material.colour, alpha);
+        lastUnselectedColour_ = colour;
+    }
+    prism.setColor(colour);
+    if (cylinder)
+        cylinder->setColor(colour);
+
+    // Texture. The wraps lay coordinates over every vertex, so the fixed
+    // coordinates of single vertices would be replaced at once and are not set.
+    const Texture& ordinary = work.partAlpha == seeThroughAlpha ? woodTextures_[0] : woodTextures_[1];
+    const Texture& wood = part.altTexture != 0 ? woodTextures_[2] : ordinary;
+    if (!part.textured) {
+        prism.setColor(D3DRMCreateColorRGBA(0, 0, 0, 0));
+        if (cylinder)
+            cylinder->setColor(D3DRMCreateColorRGBA(0, 0, 0, 0));
+    } else if (quick) {
+        prism.setMaterial(quickBuildMaterial_);
+        prism.setTexture(wood);
+    } else if (roundBar) {
+        prism.setColor(D3DRMCreateColorRGBA(0, 0, 0, 0));
+        cylinder->setTexture(wood);
+        cylinderWrap_.Apply(*cylinder);
+    } else if (material.groupType != noTextureGroup) {
+        prism.setMaterial(fullBuildMaterial_);
+        const Texture* texture = &wood;
+        if (contains(material.name, {"ﾚﾝｶﾞ", "レンガ", "煉瓦"}))
+            texture = &brickSlot_;
+        else if (contains(material.name, {"ﾌﾞﾛｯｸ", "ブロック"}))
+            texture = &blockSlot_;
+        if (contains(material.name, {"ハート"}))
+            texture = &heartSlot_;
+        prism.setTexture(*texture);
+    }
+    flatWrap_.Apply(prism);
+
+    // Orientation by kind; a zero last turn is left out.
+    const auto turn = [&](float x, float y, float z, float angle) {
+        rotateMesh(prism, x, y, z, angle);
+        if (cylinder)
+            rotateMesh(*cylinder, x, y, z, angle);
+    };
+    if (part.kind == 3) {
+        turn(0, 1, 0, part.rotExtra);
+        turn(0, 1, 0, halfPi);
+        turn(1, 0, 0, part.rotX);
+    } else if (part.kind == 2) {
+        turn(0, 1, 0, pi - part.rotExtra);
+        turn(0, 1, 0, halfPi);
+        if (part.rotZ != 0)
+            turn(0, 0, 1, part.rotZ);
+    } else {
+        turn(0, 1, 0, part.rotExtra);
+        turn(1, 0, 0, halfPi);
+        if (part.rotY != 0)
+            turn(0, 1, 0, part.rotY);
+    }
+
+    const Vector at = displayTransform().toSceneUnscaled({part.startX, part.startY, part.startZ});
+    prism.Translate(at.x, at.y, at.z);
+    if (cylinder)
+        cylinder->Translate(at.x, at.y, at.z);
+    if (loaded)
+        loaded->Translate(at.x, at.y, at.z);
+    if (prism.lp() != group.lp())
+        group.AddObject(prism);
+    if (cylinder)
+        group.AddObject(*cylinder);
+    if (loaded)
+        group.AddObject(*loaded);
+    attach(partIndex, group, selected);
+}
+
+void WorkScene::buildPartMesh(int32_t partIndex) {
+    WorkTables& work = state_.work;
+    if (!sceneBuilt_ || work.partCount <= 0 || !engine_.Initialized())
+        return;
+    engine_.setQuality(renderQuality());
+    const float alphaAtStart = work.partAlpha;
+    int32_t first = partIndex, last = partIndex;
+    if (partIndex == 0) {
+        computeWorkCentre(state_);
+        first = 1;
+        last = std::min(work.partCount, WorkTables::capacity);
+        // Meshes of parts that no longer exist (fewer repeat copies) go too.
+        for (int32_t i = last + 1; i <= WorkTables::capacity; ++i)
+            removePartMesh(i);
+    }
+    if (first < 1 || last > WorkTables::capacity)
+        return;
+    for (int32_t i = first; i <= last; ++i)
+        buildPart(i, false);
+    work.partAlpha = alphaAtStart;
+}
+
+void WorkScene::rebuildAllAfterResize() {
+    WorkTables& work = state_.work;
+    if (!sceneBuilt_ || work.partCount <= 0 || !engine_.Initialized())
+        return;
+    engine_.setQuality(renderQuality());
+    const float alphaAtStart = work.partAlpha;
+    computeWorkCentre(state_);
+    const int32_t last = std::min(work.partCount, WorkTables::capacity);
+    for (int32_t i = last + 1; i <= WorkTables::capacity; ++i)
+        removePartMesh(i);
+    for (int32_t i = 1; i <= last; ++i)
+        buildPart(i, true);
+    work.partAlpha = alphaAtStart;
+}
+
+void WorkScene::readBack(int32_t partIndex, int mode) {
+    PartRecord& part = state_.work.parts[static_cast<std::size_t>(partIndex)];
+    const MeshBuilder& group = partMeshes_[static_cast<std::size_t>(partIndex)];
+    if (group.lp() == 0)
+        return;
+    const DisplayTransform transform = displayTransform();
+    Vector v;
+    for (int32_t k = 0; k < 10; ++k)
+        if (group.GetVertex(k, v))
+            part.corners[static_cast<std::size_t>(k)] = transform.toWorld(v);
+    if (mode == 1 || mode == 3) {
+        part.startX = snapToGrid(part.corners[8].x);
+        part.startY = snapToGrid(part.corners[8].y);
+        part.startZ = snapToGrid(part.corners[8].z);
+    }
+    if (mode == 2 || mode == 3) {
+        part.endX = snapToGrid(part.corners[9].x);
+        part.endY = snapToGrid(part.corners[9].y);
+        part.endZ = snapToGrid(part.corners[9].z);
+    }
+    part.length = snapToGrid(part.length);
+}
+
+void WorkScene::updatePartCorners(int32_t partIndex, int mode) {
+    WorkTables& work = state_.work;
+    if (partIndex < 1 || partIndex > std::min(work.partCount, WorkTables::capacity) ||
+        work.parts[static_cast<std::size_t>(partIndex)].deleted == -1)
+        return;
+    buildPartMesh(partIndex);
+    readBack(partIndex, mode);
+}
+
+void WorkScene::updateAllCorners() {
+    for (int32_t i = 1, last = std::min(state_.work.partCount, WorkTables::capacity); i <= last; ++i)
+        updatePartCorners(i, 3);
+}
+
+void WorkScene::readCornersFromMeshes() {
+    for (int32_t i = 1, last = std::min(state_.work.partCount, WorkTables::capacity); i <= last; ++i)
+        if (state_.work.parts[static_cast<std::size_t>(i)].deleted != -1)
+            readBack(i, 0);
+}
+
+void WorkScene::setSeeThrough(bool on) {
+    options.seeThrough = on;
+    state_.work.partAlpha = on ? seeThroughAlpha : 1.0f;
+}
+
+void WorkScene::refreshAllParts() {
+    sceneBuilt_ = true;
+    buildPartMesh(0);
+    render();
+}
+
+void WorkScene::recolourByType() {
+    WorkTables& work = state_.work;
+    work.partAlpha = 1;
+    const auto& palette = state_.shell.palette.paletteColour;
+    for (int32_t i = 1, last = std::min(work.partCount, WorkTables::capacity); i <= last; ++i) {
+        MeshBuilder& mesh = partMeshes_[static_cast<std::size_t>(i)];
+        const auto type = static_cast<std::size_t>(
+            std::max<int16_t>(work.parts[static_cast<std::size_t>(i)].typeNumber, 0));
+        if (mesh.lp() != 0 && type < palette.size())
+            mesh.setColor(d3dConvertColor(static_cast<int32_t>(palette[type]), 1));
+    }
+    render();
+}
+
+} // namespace hozokko

@@ -109,4 +109,32 @@ check "layout into a missing folder exits 1 naming the file" \
 "$cli" layout "$data/shelf.dtz" --kerf 9 >/dev/null 2>&1
 check "a kerf beyond 5 mm exits 2" '[ $? -eq 2 ]'
 
+# render: the work drawn through the 3D engine; resize reads sizes from the meshes.
+"$cli" --data-dir "$work_dir/data" resize "$data/shelf.dtz" --rules "$data/shelf.rules" \
+    --size 700 300 40 >"$work_dir/resized.json" 2>/dev/null
+check "resize gives the typed width and the part follows it" \
+    'python3 -c "import json,sys; d=json.load(open(sys.argv[1])); \
+assert d[\"workSize\"][0] == 700 and d[\"parts\"][0][\"length\"] == 700" "$work_dir/resized.json"'
+for view in front top right; do
+    "$cli" --data-dir "$work_dir/data" render "$data/bench.dtz" --rules "$data/bench.rules" \
+        --view "$view" --image 200 150 --png "$work_dir/$view.png" 2>"$work_dir/render.err"
+    status=$?
+    check "render --view $view exits 0 and writes a 200 x 150 PNG" \
+        '[ $status -eq 0 ] && python3 -c "import struct,sys; b=open(sys.argv[1], \"rb\").read(24); \
+assert b[:8] == b\"\\x89PNG\\r\\n\\x1a\\n\" and struct.unpack(\">II\", b[16:24]) == (200, 150)" \
+"$work_dir/$view.png"'
+done
+check "the three views differ" \
+    '! cmp -s "$work_dir/front.png" "$work_dir/top.png" && ! cmp -s "$work_dir/front.png" "$work_dir/right.png"'
+"$cli" --data-dir "$work_dir/data" render "$data/bench.dtz" --rules "$data/bench.rules" \
+    --wireframe --see-through --by-type --image 200 150 --png "$work_dir/options.png" 2>/dev/null
+check "render options change the picture" \
+    '[ $? -eq 0 ] && ! cmp -s "$work_dir/front.png" "$work_dir/options.png"'
+"$cli" --data-dir "$work_dir/data" render "$data/bench.dtz" --png "$work_dir/no folder/x.png" \
+    >/dev/null 2>"$work_dir/err"
+check "render into a missing folder exits 1 naming the file" \
+    '[ $? -eq 1 ] && grep -q "no folder/x.png" "$work_dir/err"'
+"$cli" render "$data/bench.dtz" --view bottom --png "$work_dir/x.png" >/dev/null 2>&1
+check "an unknown view exits 2" '[ $? -eq 2 ]'
+
 exit $((failures > 0))

@@ -15,11 +15,21 @@ constexpr double pi = 3.14159265358979323846;
 struct V {
     double x = 0, y = 0, z = 0;
 };
-V operator+(V a, V b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V operator-(V a, V b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V operator*(V a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V cross(V a, V b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+V operator+(V a, V b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+V operator-(V a, V b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+V operator*(V a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+double dot(V a, V b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+V cross(V a, V b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 V unit(V a) {
     const double l = std::sqrt(dot(a, a));
     return l > 0 ? a * (1 / l) : V{};
@@ -94,7 +104,8 @@ void tube(Model& m, Curve centre, Radius radius, int steps) {
             const int k1 = (k + 1) % sides;
             const int a = first + s * sides + k, b = first + s * sides + k1;
             const int c = a + sides, d = b + sides;
-            const V mid = (centres[static_cast<size_t>(s)] + centres[static_cast<size_t>(s + 1)]) * 0.5;
+            const V mid =
+                (centres[static_cast<size_t>(s)] + centres[static_cast<size_t>(s + 1)]) * 0.5;
             const V outward = m.vertices[static_cast<size_t>(a)] - mid;
             m.triangle(a, b, d, outward);
             m.triangle(a, d, c, outward);
@@ -104,8 +115,9 @@ void tube(Model& m, Curve centre, Radius radius, int steps) {
 void write(const Model& m, const char* path) {
     std::vector<V> normals(m.vertices.size());
     for (const auto& f : m.faces) {
-        const V n = cross(m.vertices[static_cast<size_t>(f[1])] - m.vertices[static_cast<size_t>(f[0])],
-                          m.vertices[static_cast<size_t>(f[2])] - m.vertices[static_cast<size_t>(f[0])]);
+        const V n =
+            cross(m.vertices[static_cast<size_t>(f[1])] - m.vertices[static_cast<size_t>(f[0])],
+                  m.vertices[static_cast<size_t>(f[2])] - m.vertices[static_cast<size_t>(f[0])]);
         for (int i : f)
             normals[static_cast<size_t>(i)] = normals[static_cast<size_t>(i)] + n;
     }
@@ -143,9 +155,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     Model m;
-    lathe(m, {{0.0, 0.0},  {0.8, 0.0},  {1.05, 0.1}, {1.25, 0.4}, {1.3, 0.7},  {1.2, 1.0},
-              {0.95, 1.2}, {0.85, 1.25}, {0.8, 1.3}, {0.55, 1.42}, {0.2, 1.47}, {0.12, 1.55},
-              {0.2, 1.65}, {0.12, 1.74}, {0.0, 1.76}});
+    lathe(m, {{0.0, 0.0},
+              {0.8, 0.0},
+              {1.05, 0.1},
+              {1.25, 0.4},
+              {1.3, 0.7},
+              {1.2, 1.0},
+              {0.95, 1.2},
+              {0.85, 1.25},
+              {0.8, 1.3},
+              {0.55, 1.42},
+              {0.2, 1.47},
+              {0.12, 1.55},
+              {0.2, 1.65},
+              {0.12, 1.74},
+              {0.0, 1.76}});
     // The spout leaves the body low on +X and curves up and out.
     tube(
         m,

@@ -30,8 +30,7 @@ struct DisplayTransform {
     // The world point of a scaled scene point.
     Point3 toWorld(const vexom::Vector& scene) const {
         const float f = displayScaleDivisor / size3d;
-        return {viewCentre.x + scene.x * f, viewCentre.y - scene.y * f,
-                viewCentre.z - scene.z * f};
+        return {viewCentre.x + scene.x * f, viewCentre.y - scene.y * f, viewCentre.z - scene.z * f};
     }
 };
 

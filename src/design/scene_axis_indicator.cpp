@@ -40,8 +40,8 @@ bool AxisIndicator::start(int32_t mainViewWidth) {
     scene.AddObject(engine_.CreateLightRGB(lightAmbient, 0.9f, 0.9f, 0.9f));
 
     // Thin against the length whatever the size of the main view.
-    const float a = mainViewWidth > 0 ? 11205.0f / static_cast<float>(mainViewWidth) * 0.05f
-                                      : 0.05f;
+    const float a =
+        mainViewWidth > 0 ? 11205.0f / static_cast<float>(mainViewWidth) * 0.05f : 0.05f;
     axisFrame_ = engine_.CreateFrame();
     struct Box {
         float x, y, z;

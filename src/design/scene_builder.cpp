@@ -114,8 +114,8 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
         loaded->size(modelScale, modelScale, modelScale);
         work.partAlpha = modelBuildAlpha;
     } else {
-        extrudeOutlineShifted(prism, outline, outline, -length, yOffsets, OutlineOffsets{},
-                              length, creaseAngle);
+        extrudeOutlineShifted(prism, outline, outline, -length, yOffsets, OutlineOffsets{}, length,
+                              creaseAngle);
     }
 
     // Colour.
@@ -128,8 +128,8 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
     } else if (options.byType) {
         const auto type = static_cast<std::size_t>(std::max<int16_t>(part.typeNumber, 0));
         const auto& palette = state_.shell.palette.paletteColour;
-        colour = d3dConvertColor(type < palette.size() ? static_cast<int32_t>(palette[type]) : 0,
-                                 alpha);
+        colour =
+            d3dConvertColor(type < palette.size() ? static_cast<int32_t>(palette[type]) : 0, alpha);
     } else if (quick) {
         colour = lastUnselectedColour_;
     } else {
@@ -144,7 +144,8 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
 
     // Texture. The wraps lay coordinates over every vertex, so the fixed
     // coordinates of single vertices would be replaced at once and are not set.
-    const Texture& ordinary = work.partAlpha == seeThroughAlpha ? woodTextures_[0] : woodTextures_[1];
+    const Texture& ordinary =
+        work.partAlpha == seeThroughAlpha ? woodTextures_[0] : woodTextures_[1];
     const Texture& wood = part.altTexture != 0 ? woodTextures_[2] : ordinary;
     if (!part.textured) {
         prism.setColor(D3DRMCreateColorRGBA(0, 0, 0, 0));
@@ -277,12 +278,14 @@ void WorkScene::updatePartCorners(int32_t partIndex, int mode) {
 }
 
 void WorkScene::updateAllCorners() {
-    for (int32_t i = 1, last = std::min(state_.work.partCount, WorkTables::capacity); i <= last; ++i)
+    for (int32_t i = 1, last = std::min(state_.work.partCount, WorkTables::capacity); i <= last;
+         ++i)
         updatePartCorners(i, 3);
 }
 
 void WorkScene::readCornersFromMeshes() {
-    for (int32_t i = 1, last = std::min(state_.work.partCount, WorkTables::capacity); i <= last; ++i)
+    for (int32_t i = 1, last = std::min(state_.work.partCount, WorkTables::capacity); i <= last;
+         ++i)
         if (state_.work.parts[static_cast<std::size_t>(i)].deleted != -1)
             readBack(i, 0);
 }

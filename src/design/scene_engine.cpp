@@ -47,8 +47,8 @@ bool acceptEngineVersion(int32_t dxVersion, Dialogs& dialogs, const LanguageTabl
 WorkScene::WorkScene(ApplicationState& state, int32_t width, int32_t height)
     : state_(state), view_(d3dCreateView(width, height)), viewWidth_(width),
       engine_(messagesOf(state)), axis_(messagesOf(state), axisViewSize, axisViewSize),
-      partMeshes_(WorkTables::capacity + 1),
-      lastUnselectedColour_(d3dConvertColor(woodColour, 1)) {}
+      partMeshes_(WorkTables::capacity + 1), lastUnselectedColour_(d3dConvertColor(woodColour, 1)) {
+}
 
 WorkScene::~WorkScene() {
     quitEngine();
@@ -109,10 +109,10 @@ EngineStart WorkScene::startEngine() {
     // Texture placement is the same for every part: the wraps are made once.
     // The flat wrap looks along Z with the grain along the part's length
     // (the parts are built along Y); the cylinder wrap turns about Y.
-    flatWrap_ = engine_.CreateWrap(wrapFlat, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1.0f / 300,
-                                   1.0f / 900);
-    cylinderWrap_ = engine_.CreateWrap(wrapCylinder, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1,
-                                       1.0f / 900);
+    flatWrap_ =
+        engine_.CreateWrap(wrapFlat, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1.0f / 300, 1.0f / 900);
+    cylinderWrap_ =
+        engine_.CreateWrap(wrapCylinder, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1.0f / 900);
     fullBuildMaterial_ = engine_.CreateMaterial(30);
     quickBuildMaterial_ = engine_.CreateMaterial(10);
 

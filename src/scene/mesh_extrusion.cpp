@@ -108,9 +108,8 @@ void extrudeOutline(MeshBuilder& builder, std::span<const OutlinePoint> bottom,
 }
 
 void extrudeOutlineShifted(MeshBuilder& builder, std::span<const OutlinePoint> bottom,
-                           std::span<const OutlinePoint> top, float baseY,
-                           OutlineOffsets& yOffsets, const OutlineOffsets& xOffsets, float height,
-                           float creaseAngle) {
+                           std::span<const OutlinePoint> top, float baseY, OutlineOffsets& yOffsets,
+                           const OutlineOffsets& xOffsets, float height, float creaseAngle) {
     extrude(builder, bottom, top, baseY, yOffsets, &xOffsets, height, creaseAngle);
 }
 

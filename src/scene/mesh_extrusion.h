@@ -38,9 +38,8 @@ void extrudeOutline(MeshBuilder& builder, std::span<const OutlinePoint> bottom,
 // As extrudeOutline with bottom point i moved by +xOffsets[i] and top point
 // i by -xOffsets[i + 4] along x.
 void extrudeOutlineShifted(MeshBuilder& builder, std::span<const OutlinePoint> bottom,
-                           std::span<const OutlinePoint> top, float baseY,
-                           OutlineOffsets& yOffsets, const OutlineOffsets& xOffsets, float height,
-                           float creaseAngle);
+                           std::span<const OutlinePoint> top, float baseY, OutlineOffsets& yOffsets,
+                           const OutlineOffsets& xOffsets, float height, float creaseAngle);
 
 // The vertices of extrudeOutline without any face: the corners of a part
 // that another visual draws.

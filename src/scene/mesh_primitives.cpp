@@ -306,8 +306,9 @@ bool MeshBuilder::Plot(const std::vector<std::vector<float>>& D, float Xorg, flo
     for (int32_t z = 0; z < rows; ++z)
         for (int32_t x = 0; x < columns; ++x) {
             const auto& column = D[static_cast<std::size_t>(x)];
-            const float height =
-                static_cast<std::size_t>(z) < column.size() ? column[static_cast<std::size_t>(z)] : 0;
+            const float height = static_cast<std::size_t>(z) < column.size()
+                                     ? column[static_cast<std::size_t>(z)]
+                                     : 0;
             AddVertex((static_cast<float>(x) - Xorg) * Xsize, height,
                       (static_cast<float>(z) - Yorg) * Ysize);
             if (bCurved) {

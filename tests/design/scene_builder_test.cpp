@@ -87,8 +87,8 @@ TEST_F(SceneBuilder, RoundBarIsATwentySegmentCylinderOverTheCorners) {
     mesh.GetVertex(10, ring0);
     mesh.GetVertex(10 + 20, ring10);
     const float scale = 240.0f / static_cast<float>(scene->options.size3d);
-    EXPECT_NEAR(std::hypot(ring0.x - ring10.x, ring0.y - ring10.y, ring0.z - ring10.z) * scale,
-                18, 0.01);
+    EXPECT_NEAR(std::hypot(ring0.x - ring10.x, ring0.y - ring10.y, ring0.z - ring10.z) * scale, 18,
+                0.01);
 }
 
 TEST_F(SceneBuilder, SelectedPartIsBlueWhateverTheColourOption) {

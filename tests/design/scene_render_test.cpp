@@ -91,8 +91,8 @@ protected:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const RgbaPixel a = actual.pixel(x, y), e = expected->pixel(x, y);
-                const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g),
-                                        std::abs(a.b - e.b)});
+                const int d =
+                    std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b)});
                 if (d > channelTolerance) {
                     ++outliers;
                     difference.setPixel(x, y, {255, static_cast<uint8_t>(255 - d), 0, 255});

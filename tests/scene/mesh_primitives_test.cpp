@@ -177,9 +177,9 @@ TEST_F(MeshPrimitives, RotateMeshTurnsByTheRightHandRuleAndKeepsDistances) {
     struct Case {
         Vector axis, from, to;
     };
-    for (const Case c : {Case{{0, 0, 1}, {0, -600, 0}, {600, 0, 0}},
-                         Case{{1, 0, 0}, {0, -600, 0}, {0, 0, -600}},
-                         Case{{0, 1, 0}, {600, 0, 0}, {0, 0, -600}}}) {
+    for (const Case c :
+         {Case{{0, 0, 1}, {0, -600, 0}, {600, 0, 0}}, Case{{1, 0, 0}, {0, -600, 0}, {0, 0, -600}},
+          Case{{0, 1, 0}, {600, 0, 0}, {0, 0, -600}}}) {
         MeshBuilder builder = d3d->CreateMeshBuilder();
         builder.AddVertex(c.from.x, c.from.y, c.from.z);
         builder.AddNormal(0, 0, 1);

@@ -7,7 +7,7 @@
 
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/piece_drawing.h"
-#include "cutlayout/text_value.h"
+#include "shell/text_value.h"
 #include "shell/language_table.h"
 #include "shell/number_format.h"
 #include "shell/rounding.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "cutlayout/material_list.h"
-#include "cutlayout/text_value.h"
+#include "shell/text_value.h"
 #include "shell/language_table.h"
 #include "shell/number_format.h"
 

@@ -6,7 +6,7 @@
 
 #include "cutlayout/collision.h"
 #include "cutlayout/pack_left.h"
-#include "cutlayout/text_value.h"
+#include "shell/text_value.h"
 #include "shell/language_table.h"
 #include "shell/rounding.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cutlayout/text_value.h"
+#include "shell/text_value.h"
 #include "shell/rounding.h"
 
 namespace hozokko {

@@ -8,7 +8,7 @@
 
 #include "cutlayout/exchange_sort.h"
 #include "cutlayout/layout_operations.h"
-#include "cutlayout/text_value.h"
+#include "shell/text_value.h"
 #include "shell/rounding.h"
 
 namespace hozokko {

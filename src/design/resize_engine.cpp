@@ -8,6 +8,7 @@
 #include "shell/application_state.h"
 #include "shell/item_reader.h"
 #include "shell/rounding.h"
+#include "shell/text_value.h"
 #include "work/work_geometry.h"
 #include "work/work_tables.h"
 
@@ -44,16 +45,6 @@ float endOf(const PartRecord& part, int axis) {
 
 float moveOf(const ResizeRule& rule, int axis) {
     return axis == 0 ? rule.Xmove : axis == 1 ? rule.Ymove : rule.Zmove;
-}
-
-// Val of the size boxes: the leading number of the text, 0 when there is none.
-float textValue(const std::string& text) {
-    std::size_t end = 0;
-    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) ||
-                                 text[end] == '.' || text[end] == '-' || text[end] == '+' ||
-                                 text[end] == ' '))
-        ++end;
-    return static_cast<float>(parseItemNumber(text.substr(0, end)).value_or(0.0));
 }
 
 // Repeats part `i` along one axis between itself and part `RptNo`.
@@ -102,7 +93,8 @@ void repeatAlong(WorkTables& work, int i, int direction) {
 
 float sizeDelta(const ApplicationState& state, int direction) {
     const auto d = static_cast<std::size_t>(direction);
-    return textValue(state.design.newSizeText[d]) - textValue(state.design.openedSizeText[d]);
+    return static_cast<float>(textValue(state.design.newSizeText[d]) -
+                              textValue(state.design.openedSizeText[d]));
 }
 
 void rebuildRepeats(WorkTables& work) {

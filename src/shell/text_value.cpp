@@ -1,5 +1,5 @@
 // Reading the leading number of a box's text (declared in text_value.h).
-#include "cutlayout/text_value.h"
+#include "shell/text_value.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,5 +1,5 @@
-// The number at the start of a text box's contents, read the way the layout
-// window reads its boxes: blanks skipped, reading stops at the first
+// The number at the start of a text box's contents, read the way the program
+// reads its boxes: blanks skipped, reading stops at the first
 // character that cannot continue the number, no number gives 0.
 #pragma once
 

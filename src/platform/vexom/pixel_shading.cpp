@@ -103,7 +103,8 @@ struct FourPixels {
 // pixel was drawn.
 template <bool DepthTest, bool Blend>
 [[gnu::always_inline]] inline bool shadeFour(const TextureView& t, const FourPixels& p,
-                                             uint32_t* out, float* depth, bool depthWrite) {
+                                             uint32_t* out, float* depth, bool depthWrite,
+                                             __m128i lanes) {
     const __m128i maskX = _mm_set1_epi32(t.maskX), maskY = _mm_set1_epi32(t.maskY);
     const __m128i one = _mm_set1_epi32(1), seven = _mm_set1_epi32(127);
     const __m128i x0 = _mm_srai_epi32(p.u, 16), y0 = _mm_srai_epi32(p.v, 16);
@@ -159,12 +160,15 @@ template <bool DepthTest, bool Blend>
     const __m128i result =
         _mm_or_si128(_mm_packus_epi16(shadedLow, shadedHigh),
                      _mm_set1_epi32(static_cast<int32_t>(packRgba(0, 0, 0, 255))));
+    // Only the lanes asked for change (the last four of a run may be fewer).
     if constexpr (!DepthTest) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out),
+            _mm_or_si128(_mm_and_si128(lanes, result), _mm_andnot_si128(lanes, under)));
         return true;
     } else {
         const __m128 old = _mm_loadu_ps(depth);
-        const __m128 nearer = _mm_cmpgt_ps(p.q, old);
+        const __m128 nearer = _mm_and_ps(_mm_cmpgt_ps(p.q, old), _mm_castsi128_ps(lanes));
         const __m128i mask = _mm_castps_si128(nearer);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                          _mm_or_si128(_mm_and_si128(mask, result), _mm_andnot_si128(mask, under)));
@@ -251,7 +255,11 @@ bool shadeSpan(uint32_t* __restrict colour, float* __restrict depth, int32_t x, 
                 auto ramp = [](int32_t value, int32_t step) {
                     return _mm_setr_epi32(value, value + step, value + 2 * step, value + 3 * step);
                 };
-                const int32_t groups = (runEnd - x) / 4;
+                // A last, shorter group is done four wide too when the row
+                // has room for four pixels there (the extra lanes are left as
+                // they are).
+                const bool roomForLast = x + (runEnd - x + 3) / 4 * 4 <= c.rowEnd;
+                const int32_t groups = roomForLast ? (runEnd - x + 3) / 4 : (runEnd - x) / 4;
                 if (groups > 0) {
                     // Lanes start one step apart and move four steps a time.
                     FourPixels four;
@@ -268,10 +276,16 @@ bool shadeSpan(uint32_t* __restrict colour, float* __restrict depth, int32_t x, 
                     const __m128i stepB = _mm_set1_epi32(Gouraud ? 4 * db : 0);
                     const __m128i stepA = _mm_set1_epi32(Gouraud ? 4 * da : 0);
                     const __m128 stepQ = _mm_set1_ps(4 * d.q);
+                    const __m128i all = _mm_set1_epi32(-1);
+                    const __m128i laneIndex = _mm_setr_epi32(0, 1, 2, 3);
                     for (int32_t g4 = 0; g4 < groups; ++g4, x += 4) {
+                        const __m128i lanes =
+                            x + 4 <= runEnd
+                                ? all
+                                : _mm_cmpgt_epi32(_mm_set1_epi32(runEnd - x), laneIndex);
                         if (shadeFour<DepthTest, Blend>(c.texture, four, colour + x,
                                                         DepthTest ? depth + x : nullptr,
-                                                        c.depthWrite))
+                                                        c.depthWrite, lanes))
                             drawn = true;
                         four.u = _mm_add_epi32(four.u, stepU);
                         four.v = _mm_add_epi32(four.v, stepV);
@@ -284,6 +298,7 @@ bool shadeSpan(uint32_t* __restrict colour, float* __restrict depth, int32_t x, 
                         if constexpr (DepthTest)
                             four.q = _mm_add_ps(four.q, stepQ);
                     }
+                    x = std::min(x, runEnd);
                     // The one-pixel code goes on where the lanes stopped.
                     q += 4 * d.q * static_cast<float>(groups);
                     u += 4 * du * groups;

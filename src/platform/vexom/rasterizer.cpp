@@ -230,7 +230,8 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
         return;
 
     bool textured = false;
-    const SpanContext context = contextFor(style, v0, textured);
+    SpanContext context = contextFor(style, v0, textured);
+    context.rowEnd = stride_;
     const bool claim = !style.blend;
     uint32_t owner = 0;
     SpanFunction span = nullptr;
@@ -402,7 +403,8 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
     const float inverse = 1.0f / static_cast<float>(n);
 
     bool textured = false;
-    const SpanContext context = contextFor(style, a, textured);
+    SpanContext context = contextFor(style, a, textured);
+    context.rowEnd = stride_;
     const SpanFunction span = testedSpan((style.blend ? 16 : 0) | spanIndex(style, textured));
     int32_t previousX = std::numeric_limits<int32_t>::min(), previousY = previousX;
     for (int32_t i = first; i <= last; ++i) {

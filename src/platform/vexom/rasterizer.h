@@ -53,6 +53,8 @@ struct SpanContext {
     TextureView texture;
     uint32_t r = 0, g = 0, b = 0, a = 255; // the colour of flat primitives
     bool depthWrite = true;
+    // Pixels of a row up to here can be read and written four at a time.
+    int32_t rowEnd = 0;
 };
 
 // Draws pixels [x, end) of one row; true when any pixel was drawn.

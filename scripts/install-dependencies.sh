@@ -15,8 +15,9 @@ packages=(
     libgmock-dev
     libbenchmark-dev   # speed measurements in bench/
     python3            # checks the JSON of the command-line tool in its tests
-    qt6-base-dev       # Qt Gui: drawing layouts into images and PDF files
+    qt6-base-dev       # Qt Gui and Widgets: the windows, drawing into images and PDF files
     qt6-svg-dev        # Qt Svg: drawing layouts into SVG files
+    libcurl4-openssl-dev # HTTP requests of the sample download
     fonts-noto-cjk     # Japanese fonts that stand in for the data's font names
 )
 

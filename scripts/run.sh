@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds hozokko and starts it. Arguments are passed to the program.
+# Builds hozokko and starts the desktop program. Arguments are passed to it
+# (for example --language en). The command-line tool for scripts is
+# build/src/cli/hozokko-cli.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-if [ $# -eq 0 ]; then
-    exec build/src/cli/hozokko-cli --help
-fi
-exec build/src/cli/hozokko-cli "$@"
+exec build/src/app/hozokko "$@"

@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
                                             "ja|en");
     const QCommandLineOption quitOption("quit-after-start",
                                         "Start, show the works and end (for scripts).");
+    const QCommandLineOption screenshotOption(
+        "screenshot", "Start, show the works, save the window as a PNG file and end.", "file");
     parser.addOption(languageOption);
     parser.addOption(quitOption);
+    parser.addOption(screenshotOption);
     parser.process(application);
     const auto language = parseLanguageChoice(parser.value(languageOption).toStdString());
     if (!language) {
@@ -77,8 +80,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "hozokko: sample list: skipped the file name \"%s\"\n",
                          name.c_str());
     });
-    if (parser.isSet(quitOption))
-        QObject::connect(window.chooser()->startTimer(), &QTimer::timeout, &application,
-                         &QApplication::quit, Qt::QueuedConnection);
+    const QString screenshot = parser.value(screenshotOption);
+    if (parser.isSet(quitOption) || !screenshot.isEmpty())
+        QObject::connect(
+            window.chooser()->startTimer(), &QTimer::timeout, &application,
+            [&] {
+                if (!screenshot.isEmpty() && !window.grab().save(screenshot))
+                    std::fprintf(stderr, "hozokko: %s cannot be written\n",
+                                 screenshot.toLocal8Bit().constData());
+                QApplication::quit();
+            },
+            Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -84,10 +84,12 @@ QRect ThumbnailGrid::captionRect(int index) const {
     if (cell.isNull())
         return {};
     const QString caption = qtText(model_.cells()[static_cast<std::size_t>(index - 1)].caption);
+    // A little room beyond the advance: rounded metrics must not elide a
+    // caption that fits.
     const int width =
-        std::min(fontMetrics().horizontalAdvance(caption) + 4, cellSize - 2 * captionOffset);
+        std::min(fontMetrics().horizontalAdvance(caption) + 8, cellSize - 2 * captionOffset);
     return {cell.left() + captionOffset, cell.top() + captionOffset, width,
-            fontMetrics().height() + 2};
+            fontMetrics().height() + 4};
 }
 
 bool ThumbnailGrid::onCaption(int index, const QPoint& point) const {

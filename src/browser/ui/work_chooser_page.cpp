@@ -26,11 +26,13 @@ WorkChooserPage::WorkChooserPage(ApplicationState& state, WebComponents& web, QW
 
     Timer4->setSingleShot(true);
     Timer4->setInterval(200);
-    connect(Timer4, &QTimer::timeout, this, [this] {
-        UserFileControl1->setFpath(QString::fromStdString(sampleFolder(state_).string()));
-    });
+    connect(Timer4, &QTimer::timeout, this, &WorkChooserPage::pointBrowserAtSamples);
     connect(UserFileControl1, &UserFileControl::DobleClick, this, &WorkChooserPage::DobleClick);
     connect(samplesBar_, &NewSamplesBar::samplesAdded, UserFileControl1, &UserFileControl::refresh);
+}
+
+void WorkChooserPage::pointBrowserAtSamples() {
+    UserFileControl1->setFpath(QString::fromStdString(sampleFolder(state_).string()));
 }
 
 void WorkChooserPage::start() {

@@ -27,6 +27,10 @@ public:
     NewSamplesBar* samplesBar() const { return samplesBar_; }
     QTimer* startTimer() const { return Timer4; }
 
+public slots:
+    // `Timer4`: the browser shows the sample folder.
+    void pointBrowserAtSamples();
+
 signals:
     // The user chose a work in the browser.
     void DobleClick(const QString& fileName);

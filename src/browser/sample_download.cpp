@@ -74,6 +74,24 @@ void writeTextFile(const fs::path& path, const std::string& text) {
     replaceFileAtomically(path, utf8ToCp932(text));
 }
 
+// The work file, its rule file and its thumbnail; each is written only when
+// it came and looks like what it should be.
+void downloadWork(ApplicationState& app, WebComponents& web, const std::string& fileName,
+                  int index) {
+    const std::string address = app.samples.serverAddress + escapeUrlPath(fileName);
+    const std::string work = fetchText(app, web, address);
+    if (work.find("[data]") != std::string::npos)
+        writeTextFile(sampleFolder(app) / fileName, work);
+    const std::string rules = fetchText(app, web, address + "._");
+    if (rules.find("[Name.]") != std::string::npos)
+        writeTextFile(ruleFilePath(app.shell.settings.systemDataPath, fileName), rules);
+
+    const std::string thumbnail = thumbnailFileName(fileName);
+    const std::string stem =
+        thumbnail.substr(0, thumbnail.size() - std::string_view("img0.bmp").size());
+    downloadThumbnail(app, web, app.samples.serverAddress + "img/" + escapeUrlPath(stem), index);
+}
+
 } // namespace
 
 std::string sampleServerAddress(const EnvironmentLookup& variable) {
@@ -168,27 +186,16 @@ SampleOffer checkNewSamples(ApplicationState& app, WebComponents& web) {
 void downloadNewSamples(ApplicationState& app, WebComponents& web,
                         const DownloadProgress& progress) {
     SampleState& samples = app.samples;
-    const fs::path folder = sampleFolder(app);
     std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    fs::create_directories(sampleFolder(app), ignored);
     const int offered =
         std::min<int>(samples.newWorkOffer, static_cast<int>(samples.newWorks.size()));
     for (int i = 1; i <= offered; ++i) {
         // A copy: the messages below run window events while the loop goes on.
         const std::string fileName = samples.newWorks[static_cast<std::size_t>(i - 1)].fileName;
-        const std::string address = samples.serverAddress + escapeUrlPath(fileName);
-
-        const std::string work = fetchText(app, web, address);
-        if (work.find("[data]") != std::string::npos)
-            writeTextFile(folder / fileName, work);
-        const std::string rules = fetchText(app, web, address + "._");
-        if (rules.find("[Name.]") != std::string::npos)
-            writeTextFile(ruleFilePath(app.shell.settings.systemDataPath, fileName), rules);
-
-        const std::string thumbnail = thumbnailFileName(fileName);
-        const std::string stem =
-            thumbnail.substr(0, thumbnail.size() - std::string_view("img0.bmp").size());
-        downloadThumbnail(app, web, samples.serverAddress + "img/" + escapeUrlPath(stem), i);
+        // The list is checked when read; a name from anywhere else is too.
+        if (isPlainWorkFileName(fileName))
+            downloadWork(app, web, fileName, i);
         if (progress)
             progress(i);
     }
@@ -218,11 +225,13 @@ bool downloadThumbnail(ApplicationState& app, WebComponents& web, const std::str
     const auto& works = app.samples.newWorks;
     if (index < 1 || index > static_cast<int>(works.size()))
         return false;
+    const std::string& fileName = works[static_cast<std::size_t>(index - 1)].fileName;
+    if (!isPlainWorkFileName(fileName))
+        return false;
     const fs::path folder = sampleFolder(app) / "img";
     std::error_code error;
     fs::create_directories(folder, error);
-    const fs::path file =
-        folder / thumbnailFileName(works[static_cast<std::size_t>(index - 1)].fileName);
+    const fs::path file = folder / thumbnailFileName(fileName);
     return !replaceFileAtomically(file, response.body);
 }
 

@@ -1,0 +1,148 @@
+// What the main window decides on its own, kept apart from its widgets.
+#include "design/main_window_flow.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "design/design_state.h"
+#include "shell/language_table.h"
+#include "shell/rounding.h"
+#include "work/part_record.h"
+
+namespace hozokko {
+
+TabLeaving leaveTab(const MainWindowFlow& flow, int previousTab) {
+    if (previousTab != tabChooseWork)
+        return TabLeaving::go;
+    if (flow.selectedWork.empty())
+        return TabLeaving::refuse;
+    return workKey(flow) == flow.chosenWork ? TabLeaving::go : TabLeaving::openWork;
+}
+
+std::string workKey(const MainWindowFlow& flow) {
+    return (std::filesystem::path(flow.selectedFolder) / flow.selectedWork).string();
+}
+
+int32_t sizeSliderMax(const DesignState& design) {
+    const int32_t larger =
+        std::max(design.sizeControls[ruleW].max, design.sizeControls[ruleH].max);
+    return cInt(sizeSliderMaxNormal * static_cast<double>(larger) / 10 / 2000);
+}
+
+int32_t wheelZoom(int32_t value, int32_t min, int32_t max, int32_t smallChange, int wheelDelta) {
+    if (wheelDelta < 0)
+        return std::min(value + smallChange, std::max(value, max));
+    if (wheelDelta > 0)
+        return std::max(value - smallChange, std::min(value, min));
+    return value;
+}
+
+bool selectPickedPart(WorkTables& work, int32_t hitPart, bool addToSelection) {
+    if (hitPart < 1 || hitPart > std::min(work.partCount, WorkTables::capacity))
+        return false;
+    auto& parts = work.parts;
+    const auto hit = static_cast<std::size_t>(hitPart);
+    if (addToSelection) {
+        parts[hit].selected = parts[hit].selected != 0 ? int16_t{0} : int16_t{-1};
+        if (parts[hit].selected != 0)
+            work.currentPart = hitPart;
+        return true;
+    }
+    bool changed = work.currentPart != hitPart;
+    for (int32_t i = 1; i <= work.partCount && i <= WorkTables::capacity; ++i) {
+        const int16_t wanted = i == hitPart ? int16_t{-1} : int16_t{0};
+        PartRecord& part = parts[static_cast<std::size_t>(i)];
+        changed = changed || part.selected != wanted;
+        part.selected = wanted;
+    }
+    work.currentPart = hitPart;
+    return changed;
+}
+
+int32_t selectedPartCount(const WorkTables& work) {
+    int32_t count = 0;
+    for (int32_t i = 1; i <= work.partCount && i <= WorkTables::capacity; ++i)
+        count += work.parts[static_cast<std::size_t>(i)].selected != 0 ? 1 : 0;
+    return count;
+}
+
+std::string drawingName(const std::string& fileName) {
+    return std::filesystem::path(fileName).stem().string();
+}
+
+namespace {
+
+// A numbered language text, or the English text where the table has none.
+std::string numbered(const LanguageTable& language, std::string_view japanese, int number,
+                     std::string_view english) {
+    const std::string text = uiText(language, japanese, number);
+    return text.empty() ? std::string(english) : text;
+}
+
+std::string either(const LanguageTable& language, std::string_view japanese,
+                   std::string_view english) {
+    return std::string(language.isJapanese() ? japanese : english);
+}
+
+} // namespace
+
+MainWindowTexts mainWindowTexts(const LanguageTable& l) {
+    MainWindowTexts t;
+    t.chooseWorkFirst = either(l, "先に図面サンプルから作品を選択して下さい。",
+                               "Please choose a work from the samples first.");
+    t.workLabelPrefix = l.isJapanese() ? "作品名 : " : numbered(l, "", 7, "Work name:") + " ";
+    t.chooseWorkPrompt = either(l, "▼作品を選んで下さい。", "▼ Choose a work.");
+    t.resizePrompt = either(l, "▼作品の大きさを変えて下さい。", "▼ Change the size of the work.");
+    t.drawingsPrompt = either(l, "▼印刷したい図面を選んで下さい。", "▼ Choose a drawing to print.");
+    t.savePrompt = either(l, "▼「ほぞっこ」で編集出来る図面データを作成します。",
+                          "▼ Make drawing data that the full edition can edit.");
+    t.tabChoose = numbered(l, "作品選択", 245, "Choose a work");
+    t.tabResize = numbered(l, "サイズ変更", 56, "Change size");
+    t.tabDrawings = either(l, "図面印刷", "Drawings");
+    t.tabSave = numbered(l, "図面データ保管", 247, "Save drawing data");
+    t.sizeFrame = either(l, "作品サイズ(mm)", "Size of the work (mm)");
+    t.optionsFrame = either(l, "立体表示オプション", "Display options");
+    t.controlFrame = either(l, "3Dコントロール", "3D control");
+    t.width = numbered(l, "幅", 135, "Width");
+    t.height = either(l, "高さ", "Height");
+    t.depth = either(l, "奥行", "Depth");
+    t.openedSize = either(l, "元のサイズ", "Opened");
+    t.newSize = either(l, "新しいサイズ", "New");
+    t.dimensionDrawing = numbered(l, "寸法図", 55, "Dimension drawing");
+    t.cutLayout = numbered(l, "木取り図", 180, "Cut layout");
+    t.notYetAvailable =
+        either(l, "この機能は次の版で使えるようになります。", "This comes in a later version.");
+    t.saveV1 = either(l, "ほぞっこV1用図面データを保管", "Save drawing data for hozokko V1");
+    t.saveV2 = either(l, "ほぞっこV2用図面データを保管", "Save drawing data for hozokko V2");
+    t.drawingNameFrame = either(l, "図面名", "Drawing name");
+    t.viewTop = either(l, "上", "Top");
+    t.viewFront = either(l, "前", "Front");
+    t.viewRight = either(l, "右", "Right");
+    t.viewReset = either(l, "ﾘｾｯﾄ", "Reset");
+    t.viewTopTip =
+        either(l, "3D表示を上面から見た位置にセットします。", "Show the work from the top.");
+    t.viewRightTip =
+        either(l, "3D表示を右側面から見た位置にセットします。", "Show the work from the right.");
+    t.turnLeft = either(l, "左回転", "Turn left");
+    t.turnRight = either(l, "右回転", "Turn right");
+    t.turnUp = either(l, "上回転", "Turn up");
+    t.turnDown = either(l, "下回転", "Turn down");
+    t.wireframe = either(l, "ワイヤー", "Wire frame");
+    t.seeThrough = either(l, "透かし", "See-through");
+    t.byType = either(l, "色分け", "By type");
+    t.autoTurn = either(l, "自動回転", "Turn");
+    t.timesThree = "x3";
+    t.wireframeTip = numbered(l, "ワイヤーフレームで表示します。", 42, "");
+    t.seeThroughTip = numbered(l, "透かした状態で見ることが出来ます。", 57, "");
+    t.byTypeTip = numbered(l, "材料の違いを色分けして表示します。", 39, "");
+    t.autoTurnTip = numbered(l, "自動的に回転します。", 239, "");
+    t.fartherAway = either(l, "<-遠くから見る", "<- Farther");
+    t.closerUp = either(l, "近くで見る->", "Closer ->");
+    return t;
+}
+
+std::string workLabel(const LanguageTable& language, const std::string& workName) {
+    return mainWindowTexts(language).workLabelPrefix + workName;
+}
+
+} // namespace hozokko

@@ -1,0 +1,81 @@
+// What the main window decides on its own: leaving a tab, the texts of its
+// steps, the size slider's range and wheel steps, and selecting picked parts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hozokko {
+
+struct DesignState;
+struct LanguageTable;
+struct WorkTables;
+
+enum MainWindowTab { tabChooseWork = 0, tabResize = 1, tabDrawings = 2, tabSave = 3 };
+
+// Which work the browser offers and which one is open.
+struct MainWindowFlow {
+    std::string selectedFolder; // folder of the work chosen in the browser
+    std::string selectedWork;   // its file name; empty before the first choice
+    std::string chosenWork;     // folder and file name of the open work
+};
+
+enum class TabLeaving {
+    go,       // move to the new tab
+    refuse,   // no work chosen yet: tell the user and stay on tab 0
+    openWork, // a newly chosen work: open it, then move
+};
+
+TabLeaving leaveTab(const MainWindowFlow& flow, int previousTab);
+
+// The key that tells one chosen work from another.
+std::string workKey(const MainWindowFlow& flow);
+
+// The size slider: Min 3; Max from the larger of the width and height
+// controls' Max (tenths of a millimetre), 60 for works up to 2000 mm.
+constexpr int32_t sizeSliderMin = 3;
+int32_t sizeSliderMax(const DesignState& design);
+// With "x3" set the slider reaches three times as far.
+constexpr int32_t sizeSliderMaxTimesThree = 180;
+constexpr int32_t sizeSliderMaxNormal = 60;
+
+// The slider after a wheel turn: towards the user (negative delta) one
+// step up to `max`, away one step down to `min`.
+int32_t wheelZoom(int32_t value, int32_t min, int32_t max, int32_t smallChange, int wheelDelta);
+
+// A click that hit `hitPart` (0: none). A plain click selects that part
+// alone and makes it current; with `addToSelection` the hit part toggles and
+// the others stay. Returns false when nothing changed.
+bool selectPickedPart(WorkTables& work, int32_t hitPart, bool addToSelection);
+int32_t selectedPartCount(const WorkTables& work);
+
+// The drawing name: the work's file name without its extension.
+std::string drawingName(const std::string& fileName);
+
+// Texts of the main window in the interface language.
+struct MainWindowTexts {
+    std::string chooseWorkFirst;
+    std::string workLabelPrefix;
+    std::string chooseWorkPrompt;
+    std::string resizePrompt;
+    std::string drawingsPrompt;
+    std::string savePrompt;
+    std::string tabChoose, tabResize, tabDrawings, tabSave;
+    std::string sizeFrame, optionsFrame, controlFrame;
+    std::string width, height, depth, openedSize, newSize;
+    std::string dimensionDrawing, cutLayout, notYetAvailable;
+    std::string saveV1, saveV2, drawingNameFrame;
+    std::string viewTop, viewFront, viewRight, viewReset;
+    std::string viewTopTip, viewRightTip;
+    std::string turnLeft, turnRight, turnUp, turnDown;
+    std::string wireframe, seeThrough, byType, autoTurn, timesThree;
+    std::string wireframeTip, seeThroughTip, byTypeTip, autoTurnTip;
+    std::string fartherAway, closerUp;
+};
+
+MainWindowTexts mainWindowTexts(const LanguageTable& language);
+
+// "作品名 : " and the work's display name.
+std::string workLabel(const LanguageTable& language, const std::string& workName);
+
+} // namespace hozokko

@@ -1,0 +1,509 @@
+// The main window: its four steps, the tab-leaving rules, opening the chosen
+// work, the size controls, the view controls and the save buttons.
+#include "design/ui/sub_view.h"
+
+#include <tuple>
+#include <utility>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "browser/ui/work_chooser_page.h"
+#include "design/open_work.h"
+#include "design/resize_engine.h"
+#include "design/scene_builder.h"
+#include "design/scene_hooks.h"
+#include "design/size_controls.h"
+#include "design/ui/work_view.h"
+#include "shell/application_state.h"
+#include "work/work_save.h"
+#include "work/work_tables.h"
+
+namespace hozokko {
+
+namespace {
+
+constexpr int timerInterval = 100; // Timer1 and Timer3, in milliseconds
+constexpr float turnPerTick = 0.1f;
+constexpr int enterKey = 13;
+constexpr const char* sizeBoxNames[] = {"Size_Xd", "Size_Yd", "Size_Zd"};
+constexpr const char* openedBoxNames[] = {"Size_X", "Size_Y", "Size_Z"};
+constexpr const char* sizeBarNames[] = {"UpDown_X", "UpDown_Y", "UpDown_Z"};
+
+// The view-direction buttons `Command7`: their indexes.
+enum ViewButton { viewTop = 0, viewReset = 1, viewFront = 3, viewRight = 4 };
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QLabel* label(const std::string& text, const char* name = nullptr) {
+    auto* widget = new QLabel(qs(text));
+    if (name)
+        widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton* button(const std::string& text, const QString& name) {
+    auto* widget = new QPushButton(qs(text));
+    widget->setObjectName(name);
+    return widget;
+}
+
+QCheckBox* checkBox(const std::string& text, const std::string& tip, const char* name) {
+    auto* widget = new QCheckBox(qs(text));
+    widget->setObjectName(name);
+    widget->setToolTip(qs(tip));
+    return widget;
+}
+
+} // namespace
+
+SubView::SubView(ApplicationState& state, WebComponents& web, QWidget* parent)
+    : QMainWindow(parent), state_(state), texts_(mainWindowTexts(state.shell.language)),
+      scene_(std::make_unique<WorkScene>(state, 640, 480)) {
+    setObjectName("SubView");
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(timerInterval);
+    connect(Timer1, &QTimer::timeout, this, &SubView::rotationTick);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName("Timer3");
+    Timer3->setInterval(timerInterval);
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        if (stepButtonTick(state_, makeSceneHooks(*scene_)))
+            sizeChanged();
+    });
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName("SSTab1");
+    SSTab1->addTab(makeChooseTab(web), qs(texts_.tabChoose));
+    SSTab1->addTab(makeResizeTab(), qs(texts_.tabResize));
+    SSTab1->addTab(makeDrawingsTab(), qs(texts_.tabDrawings));
+    SSTab1->addTab(makeSaveTab(), qs(texts_.tabSave));
+    connect(SSTab1, &QTabWidget::currentChanged, this, &SubView::tabChanged);
+    setCentralWidget(SSTab1);
+    resize(1000, 720);
+    chooser_->setFocus();
+}
+
+SubView::~SubView() = default;
+
+QWidget* SubView::makeChooseTab(WebComponents& web) {
+    chooser_ = new WorkChooserPage(state_, web);
+    connect(chooser_, &WorkChooserPage::DobleClick, this, &SubView::chooseWork);
+    return chooser_;
+}
+
+QWidget* SubView::makeResizeTab() {
+    auto* page = new QWidget;
+    Label3 = label("", "Label3");
+    Picture1 = new WorkView(*scene_);
+    connect(Picture1, &WorkView::partClicked, this, &SubView::partClicked);
+    connect(Picture1, &WorkView::wheelTurned, this, [this](int delta) {
+        size3d->setValue(wheelZoom(size3d->value(), size3d->minimum(), size3d->maximum(),
+                                   size3d->singleStep(), -delta));
+    });
+    auto* left = new QVBoxLayout;
+    left->addWidget(label(texts_.resizePrompt, "Label1"));
+    left->addWidget(Label3);
+    left->addWidget(Picture1, 1);
+    left->addWidget(makeControlFrame());
+    auto* right = new QVBoxLayout;
+    right->addWidget(makeSizeFrame());
+    right->addWidget(makeOptionsFrame());
+    right->addStretch(1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+    return page;
+}
+
+QWidget* SubView::makeSizeFrame() {
+    auto* frame = new QGroupBox(qs(texts_.sizeFrame));
+    frame->setObjectName("Frame2");
+    auto* grid = new QGridLayout(frame);
+    const std::string names[] = {texts_.width, texts_.height, texts_.depth};
+    grid->addWidget(label(texts_.newSize), 0, 1);
+    for (int d = 0; d < 3; ++d) {
+        const int row = 1 + 2 * d;
+        auto* box = new QLineEdit;
+        box->setObjectName(sizeBoxNames[d]);
+        box->setMaximumWidth(90);
+        box->installEventFilter(this);
+        newSizeBoxes_[static_cast<std::size_t>(d)] = box;
+        auto* opened = new QLineEdit;
+        opened->setObjectName(openedBoxNames[d]);
+        opened->setReadOnly(true);
+        opened->hide();
+        openedSizeBoxes_[static_cast<std::size_t>(d)] = opened;
+        auto* plus = button("+", QString("Command4_%1").arg(d));
+        auto* minus = button("-", QString("Command4_%1").arg(d + 3));
+        for (auto [stepButton, sign] : {std::pair{plus, +1}, std::pair{minus, -1}}) {
+            stepButton->setFixedWidth(32);
+            connect(stepButton, &QPushButton::pressed, this, [this, d, sign] {
+                pressStepButton(state_, d, sign);
+                Timer3->start();
+            });
+            connect(stepButton, &QPushButton::released, this, [this] {
+                Timer3->stop();
+                releaseStepButton(state_);
+            });
+            connect(stepButton, &QPushButton::clicked, this, [this, d, sign] {
+                stepClick(state_, d, sign, makeSceneHooks(*scene_));
+                sizeChanged();
+            });
+        }
+        auto* bar = new QScrollBar(Qt::Horizontal);
+        bar->setObjectName(sizeBarNames[d]);
+        bar->setMinimumWidth(160);
+        connect(bar, &QScrollBar::valueChanged, this, [this, d, bar](int value) {
+            if (showingSizes_)
+                return;
+            if (bar->isSliderDown())
+                dragSizeThumb(state_, d, value, makeSceneHooks(*scene_));
+            else
+                setSizeValue(state_, d, value, makeSceneHooks(*scene_));
+            sizeChanged();
+        });
+        sizeBars_[static_cast<std::size_t>(d)] = bar;
+        grid->addWidget(label(names[d]), row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(opened, row, 2);
+        grid->addWidget(minus, row, 3);
+        grid->addWidget(plus, row, 4);
+        grid->addWidget(bar, row + 1, 0, 1, 5);
+    }
+    return frame;
+}
+
+QWidget* SubView::makeOptionsFrame() {
+    auto* frame = new QGroupBox(qs(texts_.optionsFrame));
+    frame->setObjectName("Frame9");
+    wireframe = checkBox(texts_.wireframe, texts_.wireframeTip, "wireframe");
+    Check1 = checkBox(texts_.seeThrough, texts_.seeThroughTip, "Check1");
+    Check3 = checkBox(texts_.byType, texts_.byTypeTip, "Check3");
+    Anime_Check = checkBox(texts_.autoTurn, texts_.autoTurnTip, "Anime_Check");
+    auto* layout = new QVBoxLayout(frame);
+    for (QCheckBox* box : {wireframe, Check1, Check3}) {
+        layout->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &SubView::optionsChanged);
+    }
+    layout->addWidget(Anime_Check);
+    connect(Anime_Check, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && state_.work.partCount > 0)
+            Timer1->start();
+        else
+            Timer1->stop();
+    });
+    return frame;
+}
+
+QWidget* SubView::makeControlFrame() {
+    auto* frame = new QGroupBox(qs(texts_.controlFrame));
+    frame->setObjectName("Frame15");
+    size3d = new QScrollBar(Qt::Horizontal);
+    size3d->setObjectName("size3d");
+    size3d->setRange(sizeSliderMin, 40);
+    size3d->setSingleStep(1);
+    size3d->setPageStep(3);
+    size3d->setValue(scene_->options.size3d);
+    connect(size3d, &QScrollBar::valueChanged, this, &SubView::sliderMoved);
+    Check4 = checkBox(texts_.timesThree, "", "Check4");
+    connect(Check4, &QCheckBox::toggled, this, [this](bool on) {
+        size3d->setMaximum(on ? sizeSliderMaxTimesThree : sizeSliderMaxNormal);
+        restartScene();
+        Picture1->renderScene();
+    });
+    auto* reset = button(texts_.viewReset, "Command7_1");
+    connect(reset, &QPushButton::clicked, this, [this] { viewButton(viewReset); });
+    auto* sliderRow = new QHBoxLayout;
+    sliderRow->addWidget(label(texts_.fartherAway));
+    sliderRow->addWidget(size3d, 1);
+    sliderRow->addWidget(label(texts_.closerUp));
+    sliderRow->addWidget(Check4);
+    sliderRow->addWidget(reset);
+
+    auto* buttonRow = new QHBoxLayout;
+    const std::pair<ViewButton, std::string> views[] = {
+        {viewTop, texts_.viewTop}, {viewFront, texts_.viewFront}, {viewRight, texts_.viewRight}};
+    for (const auto& [index, caption] : views) {
+        auto* viewButtonWidget = button(caption, QString("Command7_%1").arg(index));
+        if (index == viewTop)
+            viewButtonWidget->setToolTip(qs(texts_.viewTopTip));
+        if (index == viewRight)
+            viewButtonWidget->setToolTip(qs(texts_.viewRightTip));
+        connect(viewButtonWidget, &QPushButton::clicked, this, [this, i = index] { viewButton(i); });
+        buttonRow->addWidget(viewButtonWidget);
+    }
+    buttonRow->addSpacing(12);
+    struct Turn {
+        const char* name;
+        std::string caption;
+        float x, y, z;
+    };
+    const Turn turns[] = {{"Command5", texts_.turnLeft, 0, 1, 0},
+                          {"Command6", texts_.turnRight, 0, -10, 0},
+                          {"Command33", texts_.turnUp, 1, 0, 0},
+                          {"Command34", texts_.turnDown, -1, 0, 0}};
+    for (const Turn& turn : turns) {
+        auto* turnButton = button(turn.caption, turn.name);
+        connect(turnButton, &QPushButton::pressed, this,
+                [this, turn] { rotationPressed(turn.x, turn.y, turn.z); });
+        connect(turnButton, &QPushButton::released, this, &SubView::rotationReleased);
+        buttonRow->addWidget(turnButton);
+    }
+    buttonRow->addStretch(1);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addLayout(sliderRow);
+    layout->addLayout(buttonRow);
+    return frame;
+}
+
+QWidget* SubView::makeDrawingsTab() {
+    auto* page = new QWidget;
+    auto* frame = new QGroupBox;
+    frame->setObjectName("Frame4");
+    auto* grid = new QGridLayout(frame);
+    const std::tuple<const char*, std::string, std::string> rows[] = {
+        {"Command1", texts_.dimensionDrawing, "・・・・　寸法線の記入と印刷が出来ます。"},
+        {"Command9", texts_.cutLayout, "・・・・　材料の木取りを行います。"}};
+    int row = 0;
+    for (const auto& [name, caption, note] : rows) {
+        auto* drawingButton = button(caption, name);
+        // The dimension drawing and the cut layout windows come later.
+        drawingButton->setEnabled(false);
+        drawingButton->setToolTip(qs(texts_.notYetAvailable));
+        drawingButton->setMinimumWidth(160);
+        grid->addWidget(drawingButton, row, 0);
+        if (state_.shell.language.isJapanese())
+            grid->addWidget(label(note), row, 1);
+        ++row;
+    }
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label(texts_.drawingsPrompt, "Label10"));
+    layout->addWidget(frame);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* SubView::makeSaveTab() {
+    auto* page = new QWidget;
+    auto* frame = new QGroupBox;
+    frame->setObjectName("Frame6");
+    auto* buttons = new QVBoxLayout(frame);
+    auto* saveV1 = button(texts_.saveV1, "Command8_0");
+    auto* saveV2 = button(texts_.saveV2, "Command8_1");
+    connect(saveV1, &QPushButton::clicked, this, [this] { save(false); });
+    connect(saveV2, &QPushButton::clicked, this, [this] { save(true); });
+    buttons->addWidget(saveV2);
+    buttons->addWidget(saveV1);
+    auto* nameFrame = new QGroupBox(qs(texts_.drawingNameFrame));
+    nameFrame->setObjectName("Frame8");
+    Text1 = new QLineEdit;
+    Text1->setObjectName("Text1");
+    (new QVBoxLayout(nameFrame))->addWidget(Text1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label(texts_.savePrompt, "Label12"));
+    layout->addWidget(nameFrame);
+    layout->addWidget(frame);
+    layout->addStretch(1);
+    return page;
+}
+
+void SubView::chooseWork(const QString& fileName) {
+    flow_.selectedFolder = state_.shell.settings.currentWorkFolder;
+    flow_.selectedWork = fileName.toStdString();
+    SSTab1->setCurrentIndex(tabResize);
+}
+
+void SubView::tabChanged(int index) {
+    if (switchingTab_)
+        return;
+    const int previous = currentTab_;
+    const TabLeaving leaving = leaveTab(flow_, previous);
+    if (leaving == TabLeaving::refuse) {
+        state_.dialogs.showMessage(texts_.chooseWorkFirst, {}, MessageIcon::information);
+        switchingTab_ = true;
+        SSTab1->setCurrentIndex(tabChooseWork);
+        switchingTab_ = false;
+        chooser_->setFocus();
+        return;
+    }
+    if (leaving == TabLeaving::openWork)
+        openChosenWork();
+    if (previous == tabChooseWork) {
+        Label3->setText(qs(workLabel(state_.shell.language, state_.workName)));
+        size3d->setMinimum(sizeSliderMin);
+        size3d->setMaximum(sizeSliderMax(state_.design));
+    }
+    currentTab_ = index;
+}
+
+void SubView::openChosenWork() {
+    state_.workName.clear();
+    state_.work.partCount = 0;
+    state_.work.currentPart = 0;
+    OpenWorkRequest request;
+    request.folder = flow_.selectedFolder;
+    request.fileName = flow_.selectedWork;
+    // A work that cannot be read leaves an empty view; opening goes on.
+    openWork(state_, request, makeOpenWorkHooks(*scene_));
+    flow_.chosenWork = workKey(flow_);
+    Text1->setText(qs(drawingName(flow_.selectedWork)));
+    applySizeLimits(state_, true);
+    showSizes();
+    Picture1->renderScene();
+}
+
+void SubView::showSizes() {
+    showingSizes_ = true;
+    const DesignState& design = state_.design;
+    for (std::size_t d = 0; d < 3; ++d) {
+        QLineEdit* box = newSizeBoxes_[d];
+        box->setText(qs(design.newSizeText[d]));
+        box->setEnabled(design.newSizeEnabled[d]);
+        // A box that cannot change is grey.
+        box->setStyleSheet(design.newSizeEnabled[d] ? QString() : "color: #808080;");
+        openedSizeBoxes_[d]->setText(qs(design.openedSizeText[d]));
+        const SizeControl& control = design.sizeControls[d];
+        QScrollBar* bar = sizeBars_[d];
+        bar->setRange(control.min, control.max);
+        bar->setSingleStep(control.smallChange);
+        bar->setPageStep(control.largeChange);
+        bar->setValue(control.value);
+    }
+    showingSizes_ = false;
+}
+
+void SubView::sizeChanged() {
+    showSizes();
+    Picture1->renderScene();
+}
+
+void SubView::sliderMoved(int value) {
+    scene_->options.size3d = value;
+    if (scene_->sceneBuilt() && scene_->engineRunning()) {
+        scene_->refreshAllParts();
+        Picture1->update();
+    }
+}
+
+void SubView::viewButton(int index) {
+    if (state_.work.partCount == 0)
+        return;
+    if (index == viewReset) {
+        size3d->setValue((size3d->maximum() - size3d->minimum()) / 2);
+        index = viewFront;
+    }
+    state_.design.viewCentre = {7500, 7500, 7500};
+    restartScene();
+    scene_->refreshAllParts();
+    if (index == viewTop)
+        scene_->showFrom(ViewDirection::top);
+    else if (index == viewRight)
+        scene_->showFrom(ViewDirection::right);
+    Picture1->renderScene();
+}
+
+void SubView::restartScene() {
+    if (!scene_->sceneBuilt() || !scene_->engineRunning())
+        return;
+    scene_->startEngine();
+    scene_->refreshAllParts();
+    scene_->setRotation(0, 1, 0, turnPerTick);
+}
+
+void SubView::rotationPressed(float x, float y, float z) {
+    if (state_.work.partCount == 0)
+        return;
+    scene_->setRotation(x, y, z, turnPerTick);
+    rotationTick();
+    Timer1->start();
+}
+
+void SubView::rotationReleased() {
+    if (!Anime_Check->isChecked())
+        Timer1->stop();
+}
+
+void SubView::rotationTick() {
+    scene_->tick(1);
+    Picture1->renderScene();
+}
+
+void SubView::partClicked(int part, bool addToSelection) {
+    WorkTables& work = state_.work;
+    if (!selectPickedPart(work, part, addToSelection))
+        return;
+    scene_->buildPartMesh(0);
+    if (selectedPartCount(work) == 1)
+        scene_->updatePartCorners(work.currentPart, 3);
+    else
+        scene_->updateAllCorners();
+    Picture1->renderScene();
+}
+
+void SubView::optionsChanged() {
+    scene_->options.wireframe = wireframe->isChecked();
+    scene_->options.byType = Check3->isChecked();
+    if (scene_->options.byType)
+        classifyParts(state_, [this] { scene_->recolourByType(); });
+    // Classification sets the alpha; the see-through option sets it again.
+    scene_->setSeeThrough(Check1->isChecked());
+    if (scene_->sceneBuilt() && scene_->engineRunning())
+        scene_->refreshAllParts();
+    Picture1->update();
+}
+
+void SubView::save(bool currentLayout) {
+    const SaveOutcome outcome = currentLayout ? saveWorkV2(state_) : exportWorkV1(state_);
+    if (outcome.result != SaveResult::saved)
+        return;
+    if (!outcome.workLabel.empty())
+        Label3->setText(qs(outcome.workLabel));
+    state_.dialogs.showMessage(saveCompletedMessage(state_, outcome.fileName));
+}
+
+bool SubView::eventFilter(QObject* watched, QEvent* event) {
+    for (int d = 0; d < 3; ++d) {
+        QLineEdit* box = newSizeBoxes_[static_cast<std::size_t>(d)];
+        if (watched != box)
+            continue;
+        if (event->type() == QEvent::FocusIn) {
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                return false;
+            const int next = newSizeKey(state_, d, box->text().toStdString(), enterKey,
+                                        makeSceneHooks(*scene_));
+            sizeChanged();
+            if (next >= 0)
+                newSizeBoxes_[static_cast<std::size_t>(next)]->setFocus();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void SubView::closeEvent(QCloseEvent* event) {
+    Timer1->stop();
+    Timer3->stop();
+    scene_->quitEngine();
+    event->accept();
+}
+
+} // namespace hozokko

@@ -1,0 +1,101 @@
+// The main window `SubView`: four steps in the tab control `SSTab1` (choose a
+// work, resize it in 3D, drawings, save), the 3D view and the size controls.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "design/main_window_flow.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+class QTimer;
+
+namespace hozokko {
+
+struct ApplicationState;
+class WebComponents;
+class WorkChooserPage;
+class WorkScene;
+class WorkView;
+
+class SubView : public QMainWindow {
+    Q_OBJECT
+public:
+    SubView(ApplicationState& state, WebComponents& web, QWidget* parent = nullptr);
+    ~SubView() override;
+
+    WorkChooserPage* chooser() const { return chooser_; }
+    WorkView* view() const { return Picture1; }
+    WorkScene& scene() { return *scene_; }
+    QTabWidget* tabs() const { return SSTab1; }
+    QTimer* rotationTimer() const { return Timer1; }
+    QTimer* stepTimer() const { return Timer3; }
+    const MainWindowFlow& flow() const { return flow_; }
+
+public slots:
+    // The browser's DobleClick: the work is chosen and tab 1 opens it.
+    void chooseWork(const QString& fileName);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* makeChooseTab(WebComponents& web);
+    QWidget* makeResizeTab();
+    QWidget* makeDrawingsTab();
+    QWidget* makeSaveTab();
+    QWidget* makeSizeFrame();
+    QWidget* makeOptionsFrame();
+    QWidget* makeControlFrame();
+
+    void tabChanged(int index);
+    void openChosenWork();
+    // The size boxes, scroll bars and slider as the state says; redraws.
+    void showSizes();
+    void sizeChanged();
+    void setSlider(int value);
+    void sliderMoved(int value);
+    void viewButton(int index);
+    void restartScene();
+    void rotationPressed(float x, float y, float z);
+    void rotationReleased();
+    void rotationTick();
+    void partClicked(int part, bool addToSelection);
+    void optionsChanged();
+    void save(bool currentLayout);
+
+    ApplicationState& state_;
+    MainWindowTexts texts_;
+    MainWindowFlow flow_;
+    std::unique_ptr<WorkScene> scene_;
+    int currentTab_ = tabChooseWork;
+    bool switchingTab_ = false;
+    bool showingSizes_ = false;
+
+    QTabWidget* SSTab1 = nullptr;
+    WorkChooserPage* chooser_ = nullptr;
+    QLabel* Label3 = nullptr;
+    WorkView* Picture1 = nullptr;
+    std::array<QLineEdit*, 3> newSizeBoxes_{};    // Size_Xd, Size_Yd, Size_Zd
+    std::array<QLineEdit*, 3> openedSizeBoxes_{}; // Size_X, Size_Y, Size_Z
+    std::array<QScrollBar*, 3> sizeBars_{};       // UpDown_X, UpDown_Y, UpDown_Z
+    QScrollBar* size3d = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QCheckBox* wireframe = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QCheckBox* Anime_Check = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QTimer* Timer1 = nullptr; // the turning view
+    QTimer* Timer3 = nullptr; // press-and-hold of "+" and "-"
+};
+
+} // namespace hozokko

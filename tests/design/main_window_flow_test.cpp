@@ -1,0 +1,99 @@
+// The main window's own decisions: leaving a tab, the size slider's range,
+// the wheel and the selection of picked parts.
+#include <gtest/gtest.h>
+
+#include "design/design_state.h"
+#include "design/main_window_flow.h"
+#include "shell/language_table.h"
+#include "work/part_record.h"
+
+namespace hozokko {
+namespace {
+
+TEST(MainWindowFlow, LeavingTheFirstTabNeedsAChosenWorkAndOpensOnlyANewOne) {
+    MainWindowFlow flow;
+    EXPECT_EQ(leaveTab(flow, tabChooseWork), TabLeaving::refuse);
+    EXPECT_EQ(leaveTab(flow, tabResize), TabLeaving::go);
+    flow.selectedFolder = "/samples";
+    flow.selectedWork = "ST_shelf.dtz";
+    EXPECT_EQ(leaveTab(flow, tabChooseWork), TabLeaving::openWork);
+    flow.chosenWork = workKey(flow);
+    EXPECT_EQ(leaveTab(flow, tabChooseWork), TabLeaving::go);
+    flow.selectedWork = "ST_box.dtz";
+    EXPECT_EQ(leaveTab(flow, tabChooseWork), TabLeaving::openWork);
+}
+
+TEST(MainWindowFlow, SizeSliderMaxFollowsTheLargerOfWidthAndHeight) {
+    DesignState design;
+    EXPECT_EQ(sizeSliderMax(design), 98); // default Max 32767 tenths
+    design.sizeControls[ruleW].max = 20000;
+    design.sizeControls[ruleH].max = 15000;
+    design.sizeControls[ruleD].max = 30000; // depth does not count
+    EXPECT_EQ(sizeSliderMax(design), 60);
+    design.sizeControls[ruleW].max = 10000;
+    EXPECT_EQ(sizeSliderMax(design), 45);
+}
+
+TEST(MainWindowFlow, WheelStepsTheSliderWithinItsRange) {
+    EXPECT_EQ(wheelZoom(10, 3, 60, 1, -120), 11); // towards the user: closer
+    EXPECT_EQ(wheelZoom(10, 3, 60, 1, 120), 9);
+    EXPECT_EQ(wheelZoom(60, 3, 60, 1, -120), 60); // at Max nothing more
+    EXPECT_EQ(wheelZoom(3, 3, 60, 1, 120), 3);
+    EXPECT_EQ(wheelZoom(59, 3, 60, 5, -120), 60);
+    EXPECT_EQ(wheelZoom(10, 3, 60, 1, 0), 10);
+}
+
+class PickedParts : public ::testing::Test {
+protected:
+    void SetUp() override { work.partCount = 3; }
+    int16_t selected(int i) const { return work.parts[static_cast<std::size_t>(i)].selected; }
+    WorkTables work;
+};
+
+TEST_F(PickedParts, APlainClickSelectsThePartAlone) {
+    EXPECT_TRUE(selectPickedPart(work, 2, false));
+    EXPECT_EQ(selected(2), -1);
+    EXPECT_EQ(work.currentPart, 2);
+    EXPECT_TRUE(selectPickedPart(work, 3, false));
+    EXPECT_EQ(selected(2), 0);
+    EXPECT_EQ(selected(3), -1);
+    EXPECT_EQ(selectedPartCount(work), 1);
+    // The current part clicked again stays selected.
+    EXPECT_FALSE(selectPickedPart(work, 3, false));
+    EXPECT_EQ(selected(3), -1);
+}
+
+TEST_F(PickedParts, ABackgroundClickChangesNothing) {
+    selectPickedPart(work, 1, false);
+    EXPECT_FALSE(selectPickedPart(work, 0, false));
+    EXPECT_FALSE(selectPickedPart(work, 4, true)); // beyond the parts
+    EXPECT_EQ(selected(1), -1);
+    EXPECT_EQ(work.currentPart, 1);
+}
+
+TEST_F(PickedParts, ShiftClickAddsAndTogglesParts) {
+    selectPickedPart(work, 1, false);
+    selectPickedPart(work, 3, true);
+    EXPECT_EQ(selectedPartCount(work), 2);
+    EXPECT_EQ(work.currentPart, 3);
+    selectPickedPart(work, 1, true);
+    EXPECT_EQ(selected(1), 0);
+    EXPECT_EQ(selectedPartCount(work), 1);
+}
+
+TEST(MainWindowFlow, TextsInJapaneseAndEnglish) {
+    LanguageTable japanese;
+    selectJapanese(japanese);
+    EXPECT_EQ(workLabel(japanese, "本棚"), "作品名 : 本棚");
+    EXPECT_EQ(mainWindowTexts(japanese).chooseWorkFirst,
+              "先に図面サンプルから作品を選択して下さい。");
+    LanguageTable english;
+    english.languageCode = "EN";
+    const MainWindowTexts texts = mainWindowTexts(english);
+    EXPECT_EQ(texts.viewTop, "Top");
+    EXPECT_FALSE(texts.chooseWorkFirst.empty());
+    EXPECT_EQ(drawingName("ST_shelf.dtz"), "ST_shelf");
+}
+
+} // namespace
+} // namespace hozokko

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "browser/sample_install.h"
 #include "cutlayout/material_master.h"
 #include "cutlayout/palette_file.h"
 #include "shell/palette.h"
@@ -111,6 +112,10 @@ StartupOutcome runStartup(ApplicationState& app, const StartupEnvironment& envir
     const std::string images = joinPath(shell.settings.userDataPath, "\\img");
     if (!folderExists(toFilesystemPath(images)))
         createFolder(images);
+    // The browser opens on the sample folder: without the works that come
+    // with the program a fresh installation would show empty tabs. Only
+    // missing files are copied, so a user's edited rule file stays.
+    installShippedSamples(app);
     chooseFonts(shell);
     // The check for new sample works and the mouse-wheel hook belong to the
     // main window and run when it has been made.

@@ -137,4 +137,17 @@ check "render into a missing folder exits 1 naming the file" \
 "$cli" render "$data/bench.dtz" --view bottom --png "$work_dir/x.png" >/dev/null 2>&1
 check "an unknown view exits 2" '[ $? -eq 2 ]'
 
+# A shipped sample shown at a typed size: the width follows, a height above the
+# work's limit is clamped with a message, and the shelves repeat to fill it.
+samples="$(cd "$(dirname "$0")/../../data/samples" && pwd)"
+"$cli" --data-dir "$work_dir/data" show "$samples/ST_bookshelf.dtz" \
+    --rules "$samples/def/ST_bookshelf.dtz._" --size 800 2000 305.5 \
+    >"$work_dir/sample.json" 2>"$work_dir/sample.err"
+check "show --size on a shipped sample clamps the height to its limit" \
+    '[ $? -eq 0 ] && grep -q "height 2000 mm" "$work_dir/sample.err"'
+check "the sample follows the typed width and repeats its shelves up to the limit" \
+    'python3 -c "import json,sys; d=json.load(open(sys.argv[1])); \
+assert d[\"workSize\"][:2] == [800, 1800], d[\"workSize\"]; \
+assert d[\"partCount\"] - d[\"openedPartCount\"] >= 4" "$work_dir/sample.json"'
+
 exit $((failures > 0))

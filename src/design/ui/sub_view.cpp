@@ -81,10 +81,7 @@ SubView::SubView(ApplicationState& state, WebComponents& web, QWidget* parent)
     Timer3 = new QTimer(this);
     Timer3->setObjectName("Timer3");
     Timer3->setInterval(timerInterval);
-    connect(Timer3, &QTimer::timeout, this, [this] {
-        if (stepButtonTick(state_, makeSceneHooks(*scene_)))
-            sizeChanged();
-    });
+    connect(Timer3, &QTimer::timeout, this, &SubView::stepTimerTick);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName("SSTab1");
@@ -441,6 +438,11 @@ void SubView::rotationReleased() {
 void SubView::rotationTick() {
     scene_->tick(1);
     Picture1->renderScene();
+}
+
+void SubView::stepTimerTick() {
+    if (stepButtonTick(state_, makeSceneHooks(*scene_)))
+        sizeChanged();
 }
 
 void SubView::partClicked(int part, bool addToSelection) {

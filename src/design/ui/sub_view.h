@@ -42,6 +42,10 @@ public:
 public slots:
     // The browser's DobleClick: the work is chosen and tab 1 opens it.
     void chooseWork(const QString& fileName);
+    // `Timer1`: the work turns one step.
+    void rotationTick();
+    // `Timer3`: a held "+" or "-" button repeats.
+    void stepTimerTick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,7 +71,6 @@ private:
     void restartScene();
     void rotationPressed(float x, float y, float z);
     void rotationReleased();
-    void rotationTick();
     void partClicked(int part, bool addToSelection);
     void optionsChanged();
     void save(bool currentLayout);

@@ -127,6 +127,20 @@ Json headerJson(const WorkHeader& h) {
                 {"zoom", h.zoom}};
 }
 
+Json sizeControlsJson(const DesignState& design) {
+    Json controls = Json::array();
+    for (std::size_t d = 0; d < 3; ++d) {
+        const SizeControl& c = design.sizeControls[d];
+        controls.push_back(Json{{"value", c.value},
+                                {"min", c.min},
+                                {"max", c.max},
+                                {"smallChange", c.smallChange},
+                                {"largeChange", c.largeChange},
+                                {"newSize", design.newSizeText[d]}});
+    }
+    return controls;
+}
+
 } // namespace
 
 Json workTablesJson(const ApplicationState& state) {
@@ -158,6 +172,7 @@ Json workTablesJson(const ApplicationState& state) {
         {"partCount", work.partCount},
         {"openedPartCount", work.openedPartCount},
         {"workSize", work.workSize},
+        {"sizeControls", sizeControlsJson(state.design)},
         {"openedSize", work.openedSize},
         {"scaleValues", work.scaleValues},
         {"parts", parts},

@@ -150,4 +150,25 @@ check "the sample follows the typed width and repeats its shelves up to the limi
 assert d[\"workSize\"][:2] == [800, 1800], d[\"workSize\"]; \
 assert d[\"partCount\"] - d[\"openedPartCount\"] >= 4" "$work_dir/sample.json"'
 
+# Every shipped sample resized to its smallest and its largest size: the work
+# takes the typed size and stays centred on 7500.
+for work in "$samples"/*.dtz; do
+    name="$(basename "$work")"
+    rules="$samples/def/$name._"
+    "$cli" --data-dir "$work_dir/data" show "$work" --rules "$rules" >"$work_dir/limits.json" 2>/dev/null
+    for end in min max; do
+        size="$(python3 -c "import json,sys; d=json.load(open(sys.argv[1])); \
+print(' '.join(str(c[sys.argv[2]] / 10) for c in d['sizeControls']))" "$work_dir/limits.json" "$end")"
+        "$cli" --data-dir "$work_dir/data" resize "$work" --rules "$rules" --size $size \
+            >"$work_dir/resized.json" 2>"$work_dir/resized.err"
+        check "$name at its $end size ($size) takes that size and stays centred" \
+            '[ $? -eq 0 ] && python3 -c "import json,sys; d=json.load(open(sys.argv[1])); \
+want=[float(v) for v in sys.argv[2].split()]; \
+assert all(abs(a - b) <= 0.05 for a, b in zip(d[\"workSize\"], want)), (d[\"workSize\"], want); \
+pts=[c for p in d[\"parts\"] if not p[\"deleted\"] for c in p[\"corners\"]]; \
+assert all(abs((min(q[k] for q in pts) + max(q[k] for q in pts)) / 2 - 7500) <= 0.05 for k in range(3))" \
+"$work_dir/resized.json" "$size"'
+    done
+done
+
 exit $((failures > 0))

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "design/ui/sub_view.h"
 #include "browser/sample_download.h"
 #include "browser/ui/work_chooser_page.h"
 #include "platform/qt/painter_surface.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     state.samples.serverAddress = sampleServerAddress();
 
     CurlWebComponents web;
-    MainWindow window(state, web);
+    SubView window(state, web);
+    window.setWindowTitle(mainWindowCaption(state));
     dialogs.setParent(&window);
     window.show();
     // The check asks the server, so it runs once the window is on screen.

@@ -24,8 +24,7 @@ std::string workKey(const MainWindowFlow& flow) {
 }
 
 int32_t sizeSliderMax(const DesignState& design) {
-    const int32_t larger =
-        std::max(design.sizeControls[ruleW].max, design.sizeControls[ruleH].max);
+    const int32_t larger = std::max(design.sizeControls[ruleW].max, design.sizeControls[ruleH].max);
     return cInt(sizeSliderMaxNormal * static_cast<double>(larger) / 10 / 2000);
 }
 

@@ -241,7 +241,8 @@ QWidget* SubView::makeControlFrame() {
             viewButtonWidget->setToolTip(qs(texts_.viewTopTip));
         if (index == viewRight)
             viewButtonWidget->setToolTip(qs(texts_.viewRightTip));
-        connect(viewButtonWidget, &QPushButton::clicked, this, [this, i = index] { viewButton(i); });
+        connect(viewButtonWidget, &QPushButton::clicked, this,
+                [this, i = index] { viewButton(i); });
         buttonRow->addWidget(viewButtonWidget);
     }
     buttonRow->addSpacing(12);
@@ -490,8 +491,8 @@ bool SubView::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key != Qt::Key_Return && key != Qt::Key_Enter)
                 return false;
-            const int next = newSizeKey(state_, d, box->text().toStdString(), enterKey,
-                                        makeSceneHooks(*scene_));
+            const int next =
+                newSizeKey(state_, d, box->text().toStdString(), enterKey, makeSceneHooks(*scene_));
             sizeChanged();
             if (next >= 0)
                 newSizeBoxes_[static_cast<std::size_t>(next)]->setFocus();

@@ -76,8 +76,7 @@ void WorkView::mousePressEvent(QMouseEvent* event) {
 }
 
 void WorkView::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_ || event->modifiers() != Qt::NoModifier ||
-        scene_.state().work.partCount == 0)
+    if (!pressed_ || event->modifiers() != Qt::NoModifier || scene_.state().work.partCount == 0)
         return;
     const QPoint position = event->position().toPoint();
     if (dragStarting_) {
@@ -87,8 +86,7 @@ void WorkView::mouseMoveEvent(QMouseEvent* event) {
     if (position == last_)
         return;
     scene_.setRotation(static_cast<float>(last_.y() - position.y()) * dragAxisScale,
-                       static_cast<float>(last_.x() - position.x()) * dragAxisScale, 0,
-                       dragTurn);
+                       static_cast<float>(last_.x() - position.x()) * dragAxisScale, 0, dragTurn);
     scene_.tick(1);
     last_ = position;
     dragged_ = true;

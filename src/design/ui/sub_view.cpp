@@ -357,7 +357,17 @@ void SubView::openChosenWork() {
     request.folder = flow_.selectedFolder;
     request.fileName = flow_.selectedWork;
     // A work that cannot be read leaves an empty view; opening goes on.
-    openWork(state_, request, makeOpenWorkHooks(*scene_));
+    const OpenWorkResult opened = openWork(state_, request, makeOpenWorkHooks(*scene_));
+    if (!opened.ok()) {
+        // A damaged or vanished file must not leave the user with an empty
+        // view and no word why.
+        const bool japanese = state_.shell.language.isJapanese();
+        state_.dialogs.showMessage(
+            (japanese ? std::string("作品を開けませんでした。\n")
+                      : std::string("The work could not be opened.\n")) +
+                opened.error,
+            japanese ? "エラーメッセージ" : "Error", MessageIcon::warning);
+    }
     flow_.chosenWork = workKey(flow_);
     Text1->setText(qs(drawingName(flow_.selectedWork)));
     applySizeLimits(state_, true);

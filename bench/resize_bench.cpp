@@ -68,6 +68,29 @@ void BM_WidthStepLargestSample(benchmark::State& bench) {
 }
 BENCHMARK(BM_WidthStepLargestSample)->Unit(benchmark::kMillisecond);
 
+// The same step as the window shows it: the scene drawn again at the size
+// of the main window's 3D view.
+void BM_WidthStepLargestSampleWithRedraw(benchmark::State& bench) {
+    OpenedWork work;
+    OpenWorkRequest request;
+    request.folder = fs::path(HOZOKKO_DEFAULT_DATA_DIR) / "samples";
+    request.fileName = "GD_planter.dtz";
+    request.rulesFile = request.folder + "/def/GD_planter.dtz._";
+    if (const OpenWorkResult result =
+            openWork(*work.state, request, makeOpenWorkHooks(*work.scene));
+        !result.ok()) {
+        bench.SkipWithError(result.error.c_str());
+        return;
+    }
+    int sign = +1;
+    for (auto _ : bench) {
+        stepClick(*work.state, ruleW, sign, work.hooks);
+        work.scene->render();
+        sign = -sign;
+    }
+}
+BENCHMARK(BM_WidthStepLargestSampleWithRedraw)->Unit(benchmark::kMillisecond);
+
 // 333 slats of 1x4 between two rails, each slat repeating across the width;
 // with its rails and copies the work fills the 999-part table.
 void BM_WidthStep999PartsWithRepeats(benchmark::State& bench) {

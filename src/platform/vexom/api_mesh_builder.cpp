@@ -243,18 +243,11 @@ int32_t d3dLoadMB(Handle builder, const std::string& file, const void* selector,
     BuilderObject* b = find<BuilderObject>(builder);
     if (b == nullptr)
         return 0;
-    const std::string path = resolveFile(file, b->searchPath.get());
-    if (path.empty())
+    const auto name = loadMeshGeometry(file, b->searchPath.get(), selector, options, b->geometry);
+    if (!name)
         return 0;
-    const std::optional<XFile> content = readXFile(path);
-    if (!content)
-        return 0;
-    const XMesh* mesh = selectMesh(*content, selector, options);
-    if (mesh == nullptr)
-        return 0;
-    geometryFromXMesh(*mesh, b->searchPath.get(), b->geometry);
     if (b->name.empty())
-        b->name = mesh->name;
+        b->name = *name;
     return 1;
 }
 

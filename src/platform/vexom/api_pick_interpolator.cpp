@@ -222,20 +222,13 @@ int32_t d3dPMeshLoad(Handle pmesh, const std::string& file, const void* selector
     ProgressiveMeshObject* p = find<ProgressiveMeshObject>(pmesh);
     if (p == nullptr)
         return 0;
-    const std::string path = resolveFile(file, p->searchPath.get());
-    if (path.empty())
+    if (!loadMeshGeometry(file, p->searchPath.get(), selector, options, p->geometry))
         return 0;
-    const std::optional<XFile> content = readXFile(path);
-    if (!content)
-        return 0;
-    const XMesh* mesh = selectMesh(*content, selector, options);
-    if (mesh == nullptr)
-        return 0;
-    geometryFromXMesh(*mesh, p->searchPath.get(), p->geometry);
     p->loaded = true;
     std::error_code error;
-    p->bytesLoaded = static_cast<int32_t>(
-        std::min<uintmax_t>(std::filesystem::file_size(path, error), INT32_MAX));
+    const uintmax_t size =
+        std::filesystem::file_size(resolveFile(file, p->searchPath.get()), error);
+    p->bytesLoaded = error ? 0 : static_cast<int32_t>(std::min<uintmax_t>(size, INT32_MAX));
     return 1;
 }
 

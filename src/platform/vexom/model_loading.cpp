@@ -206,4 +206,20 @@ void loadIntoFrame(FrameObject& frame, const XObject& object, const SharedSearch
         frame.visuals.push_back(builderFrom(object.mesh, searchPath));
 }
 
+std::optional<std::string> loadMeshGeometry(const std::string& file, const SearchPath* searchPath,
+                                            const void* selector, int32_t options,
+                                            Geometry& out) {
+    const std::string path = resolveFile(file, searchPath);
+    if (path.empty())
+        return std::nullopt;
+    const std::optional<XFile> content = readXFile(path);
+    if (!content)
+        return std::nullopt;
+    const XMesh* mesh = selectMesh(*content, selector, options);
+    if (mesh == nullptr)
+        return std::nullopt;
+    geometryFromXMesh(*mesh, searchPath, out);
+    return mesh->name;
+}
+
 } // namespace hozokko::vexom

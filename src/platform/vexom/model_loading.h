@@ -2,6 +2,7 @@
 // into such files; loads texture pictures by name.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/vexom/scene_objects.h"
@@ -20,6 +21,13 @@ const XObject* selectObject(const XFile& file, const void* selector, int32_t opt
 
 // Replaces the geometry by a mesh of a file (materials and textures included).
 void geometryFromXMesh(const XMesh& mesh, const SearchPath* searchPath, Geometry& out);
+
+// Finds the file through the search path, reads it and replaces the geometry
+// by the mesh the load asks for. Returns that mesh's name, or nullopt when the
+// file or the mesh cannot be had (the geometry is then unchanged).
+std::optional<std::string> loadMeshGeometry(const std::string& file, const SearchPath* searchPath,
+                                            const void* selector, int32_t options,
+                                            Geometry& out);
 XMesh xMeshFromGeometry(const Geometry& geometry, const std::string& name);
 
 // Fills a frame from a top-level object: a frame gives its transform, meshes

@@ -69,6 +69,27 @@ std::string drawingName(const std::string& fileName) {
     return std::filesystem::path(fileName).stem().string();
 }
 
+std::filesystem::path thumbnailPath(const std::string& workFolder, const std::string& fileName) {
+    return std::filesystem::path(workFolder) / "img" / (drawingName(fileName) + "img0.bmp");
+}
+
+bool revealsHiddenTools(bool leftButton, bool shift, bool control, bool alt) {
+    return leftButton && shift && control && alt;
+}
+
+std::string makerPageAddress(const LanguageTable& language, MakerPage page) {
+    const std::string site = "https://hozokko.example/";
+    const std::string section = language.isJapanese() ? "ja/" : "en/";
+    return site + section + (page == MakerPage::banner ? "samples/" : "");
+}
+
+BrowserLaunch browserLaunch(const std::string& browserCommand, const std::string& address) {
+    // The address is one argument of its own: it never passes through a shell.
+    if (browserCommand.empty())
+        return {};
+    return {browserCommand, {address}};
+}
+
 namespace {
 
 // A numbered language text, or the English text where the table has none.
@@ -137,6 +158,14 @@ MainWindowTexts mainWindowTexts(const LanguageTable& l) {
     t.autoTurnTip = numbered(l, "自動的に回転します。", 239, "");
     t.fartherAway = either(l, "<-遠くから見る", "<- Farther");
     t.closerUp = either(l, "近くで見る->", "Closer ->");
+    t.centre = either(l, "中心表示", "Centre");
+    t.centreTip = numbered(l, "選択している材料を中心に表示します。", 43, "");
+    t.ruleEditor = either(l, "変化量設定", "Resize rules");
+    t.saveThumbnail = either(l, "立体イメージ保管", "Save 3D image");
+    t.thumbnailSaved = either(l, "立体イメージを保管しました。\n", "The 3D image was saved.\n");
+    t.thumbnailFailed =
+        either(l, "立体イメージを保管出来ませんでした。\n", "The 3D image could not be saved.\n");
+    t.makerLink = either(l, "ほぞっこのホームページ", "hozokko web site");
     return t;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace hozokko {
 
@@ -52,6 +54,26 @@ int32_t selectedPartCount(const WorkTables& work);
 // The drawing name: the work's file name without its extension.
 std::string drawingName(const std::string& fileName);
 
+// Where "立体イメージ保管" writes the open work's thumbnail for the browser:
+// img/<name>img0.bmp beside the works.
+std::filesystem::path thumbnailPath(const std::string& workFolder, const std::string& fileName);
+
+// The hidden tools appear only for a left click with Shift, Ctrl and Alt.
+bool revealsHiddenTools(bool leftButton, bool shift, bool control, bool alt);
+
+// The maker's pages: the advertisement and the banner, by interface language.
+enum class MakerPage { advertisement, banner };
+std::string makerPageAddress(const LanguageTable& language, MakerPage page);
+
+// How the system browser is started for an address: the configured browser
+// program with the address as its only argument. An empty program means the
+// desktop's own URL handler is to be used.
+struct BrowserLaunch {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+BrowserLaunch browserLaunch(const std::string& browserCommand, const std::string& address);
+
 // Texts of the main window in the interface language.
 struct MainWindowTexts {
     std::string chooseWorkFirst;
@@ -71,6 +93,8 @@ struct MainWindowTexts {
     std::string wireframe, seeThrough, byType, autoTurn, timesThree;
     std::string wireframeTip, seeThroughTip, byTypeTip, autoTurnTip;
     std::string fartherAway, closerUp;
+    std::string centre, centreTip, ruleEditor, saveThumbnail, thumbnailSaved, thumbnailFailed;
+    std::string makerLink;
 };
 
 MainWindowTexts mainWindowTexts(const LanguageTable& language);

@@ -81,6 +81,27 @@ TEST_F(PickedParts, ShiftClickAddsAndTogglesParts) {
     EXPECT_EQ(selectedPartCount(work), 1);
 }
 
+TEST(MainWindowFlow, TheThumbnailGoesIntoTheImageFolderBesideTheWorks) {
+    EXPECT_EQ(thumbnailPath("/w/data/def", "ST_shelf.dtz"),
+              std::filesystem::path("/w/data/def/img/ST_shelfimg0.bmp"));
+}
+
+TEST(MainWindowFlow, OnlyShiftCtrlAltWithTheLeftButtonRevealsTheHiddenTools) {
+    EXPECT_TRUE(revealsHiddenTools(true, true, true, true));
+    EXPECT_FALSE(revealsHiddenTools(false, true, true, true));
+    EXPECT_FALSE(revealsHiddenTools(true, true, true, false));
+    EXPECT_FALSE(revealsHiddenTools(true, false, true, true));
+}
+
+TEST(MainWindowFlow, TheBrowserGetsTheAddressAsOneArgument) {
+    const std::string hostile = "https://x.example/a b;rm -rf ~";
+    const BrowserLaunch launch = browserLaunch("/usr/bin/firefox", hostile);
+    EXPECT_EQ(launch.program, "/usr/bin/firefox");
+    ASSERT_EQ(launch.arguments.size(), 1u);
+    EXPECT_EQ(launch.arguments[0], hostile);
+    EXPECT_TRUE(browserLaunch("", hostile).program.empty());
+}
+
 TEST(MainWindowFlow, TextsInJapaneseAndEnglish) {
     LanguageTable japanese;
     selectJapanese(japanese);

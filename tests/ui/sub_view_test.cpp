@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +168,41 @@ private slots:
         QCOMPARE(work.currentPart, hit);
         QCOMPARE(work.parts[static_cast<std::size_t>(hit)].selected, int16_t{-1});
         QVERIFY(view->sceneImage() == before);
+    }
+
+    void shiftCtrlAltClickRevealsTheHiddenTools() {
+        ShelfWindow shelf;
+        auto* picture = shelf.child<QLabel>("Picture3");
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(!shelf.child<QPushButton>("Command2")->isVisible());
+        QVERIFY(picture->isVisible());
+        QTest::mouseClick(picture, Qt::LeftButton,
+                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        auto* rules = shelf.child<QPushButton>("Command2");
+        QVERIFY(rules->isVisible());
+        QVERIFY(!rules->isEnabled());
+        QVERIFY(!rules->toolTip().isEmpty());
+        QVERIFY(shelf.child<QPushButton>("Command10")->isVisible());
+        QVERIFY(!picture->isVisible());
+        shelf.window.tabs()->setCurrentIndex(0);
+        shelf.chooseShelf();
+        QVERIFY(shelf.child<QWidget>("Frame7")->isVisible());
+    }
+
+    void theThumbnailToolWritesTheWorksPictureBesideTheWorks() {
+        ShelfWindow shelf;
+        shelf.chooseShelf();
+        QTest::mouseClick(shelf.child<QLabel>("Picture3"), Qt::LeftButton,
+                          Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        shelf.child<QPushButton>("Command10")->click();
+        const fs::path written = shelf.fixture.samples() / "img" / "ST_shelfimg0.bmp";
+        QVERIFY(fs::exists(written));
+        QImage image;
+        QVERIFY(image.load(QString::fromStdString(written.string()), "BMP"));
+        QCOMPARE(image.size(), shelf.window.view()->sceneImage().size());
+        QVERIFY(hasNonWhitePixel(image));
+        QVERIFY(shelf.fixture.dialogs.messages.back().text.find("ST_shelfimg0.bmp") !=
+                std::string::npos);
     }
 
     void theSaveButtonWritesAWorkThatReadsBack() {

@@ -7,16 +7,22 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "browser/ui/work_chooser_page.h"
@@ -90,12 +96,93 @@ SubView::SubView(ApplicationState& state, WebComponents& web, QWidget* parent)
     SSTab1->addTab(makeDrawingsTab(), qs(texts_.tabDrawings));
     SSTab1->addTab(makeSaveTab(), qs(texts_.tabSave));
     connect(SSTab1, &QTabWidget::currentChanged, this, &SubView::tabChanged);
-    setCentralWidget(SSTab1);
+    auto* central = new QWidget;
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->addWidget(makeTopBar());
+    centralLayout->addWidget(SSTab1, 1);
+    setCentralWidget(central);
     resize(1000, 720);
     chooser_->setFocus();
 }
 
 SubView::~SubView() = default;
+
+QWidget* SubView::makeTopBar() {
+    auto* bar = new QFrame;
+    Frame1 = bar;
+    bar->setObjectName("Frame1");
+    bar->installEventFilter(this);
+    Picture3 = new QLabel(QStringLiteral("◆"));
+    Picture3->setObjectName("Picture3");
+    Picture3->installEventFilter(this);
+    Command2 = button(texts_.ruleEditor, "Command2");
+    // The rule editor window comes later; until then the tool says so.
+    Command2->setEnabled(false);
+    Command2->setToolTip(qs(texts_.notYetAvailable));
+    Command2->hide();
+    Command10 = button(texts_.saveThumbnail, "Command10");
+    connect(Command10, &QPushButton::clicked, this, &SubView::saveThumbnail);
+    Command10->hide();
+    auto* kokoku = button(texts_.makerLink, "kokoku");
+    kokoku->setFlat(true);
+    kokoku->setCursor(Qt::PointingHandCursor);
+    kokoku->setToolTip(qs(makerPageAddress(state_.shell.language, MakerPage::advertisement)));
+    connect(kokoku, &QPushButton::clicked, this,
+            [this] { openMakerPage(MakerPage::advertisement); });
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(Picture3);
+    layout->addWidget(Command2);
+    layout->addWidget(Command10);
+    layout->addStretch(1);
+    layout->addWidget(kokoku);
+    return bar;
+}
+
+void SubView::revealHiddenTools() {
+    Command2->show();
+    Command10->show();
+    Frame7->show();
+    View_Check->show();
+    Picture3->hide();
+}
+
+void SubView::saveThumbnail() {
+    if (state_.work.partCount == 0 || flow_.selectedWork.empty())
+        return;
+    const std::filesystem::path file = thumbnailPath(flow_.selectedFolder, flow_.selectedWork);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    scene_->refreshAllParts();
+    const QImage image = Picture1->sceneImage();
+    const bool saved = !error && image.save(QString::fromStdString(file.string()), "BMP");
+    state_.dialogs.showMessage((saved ? texts_.thumbnailSaved : texts_.thumbnailFailed) +
+                               file.string());
+    Picture1->renderScene();
+}
+
+void SubView::openMakerPage(MakerPage page) {
+    const std::string address = makerPageAddress(state_.shell.language, page);
+    const BrowserLaunch launch = browserLaunch(state_.shell.browserCommand, address);
+    if (launch.program.empty()) {
+        QDesktopServices::openUrl(QUrl(qs(address)));
+        return;
+    }
+    QStringList arguments;
+    for (const std::string& argument : launch.arguments)
+        arguments << qs(argument);
+    QProcess::startDetached(qs(launch.program), arguments);
+}
+
+void SubView::centringChanged(bool on) {
+    state_.design.centreOnCurrentPart = on;
+    restartScene();
+    computeWorkBox(state_);
+    if (scene_->sceneBuilt() && scene_->engineRunning())
+        scene_->refreshAllParts();
+    Picture1->renderScene();
+}
 
 QWidget* SubView::makeChooseTab(WebComponents& web) {
     chooser_ = new WorkChooserPage(state_, web);
@@ -198,6 +285,10 @@ QWidget* SubView::makeOptionsFrame() {
         connect(box, &QCheckBox::toggled, this, &SubView::optionsChanged);
     }
     layout->addWidget(Anime_Check);
+    View_Check = checkBox(texts_.centre, texts_.centreTip, "View_Check");
+    View_Check->hide();
+    connect(View_Check, &QCheckBox::toggled, this, &SubView::centringChanged);
+    layout->addWidget(View_Check);
     connect(Anime_Check, &QCheckBox::toggled, this, [this](bool on) {
         if (on && state_.work.partCount > 0)
             Timer1->start();
@@ -233,6 +324,10 @@ QWidget* SubView::makeControlFrame() {
     sliderRow->addWidget(reset);
 
     auto* buttonRow = new QHBoxLayout;
+    Frame7 = new QWidget;
+    Frame7->setObjectName("Frame7");
+    auto* directions = new QHBoxLayout(Frame7);
+    directions->setContentsMargins(0, 0, 0, 0);
     const std::pair<ViewButton, std::string> views[] = {
         {viewTop, texts_.viewTop}, {viewFront, texts_.viewFront}, {viewRight, texts_.viewRight}};
     for (const auto& [index, caption] : views) {
@@ -243,8 +338,10 @@ QWidget* SubView::makeControlFrame() {
             viewButtonWidget->setToolTip(qs(texts_.viewRightTip));
         connect(viewButtonWidget, &QPushButton::clicked, this,
                 [this, i = index] { viewButton(i); });
-        buttonRow->addWidget(viewButtonWidget);
+        directions->addWidget(viewButtonWidget);
     }
+    Frame7->hide();
+    buttonRow->addWidget(Frame7);
     buttonRow->addSpacing(12);
     struct Turn {
         const char* name;
@@ -362,11 +459,10 @@ void SubView::openChosenWork() {
         // A damaged or vanished file must not leave the user with an empty
         // view and no word why.
         const bool japanese = state_.shell.language.isJapanese();
-        state_.dialogs.showMessage(
-            (japanese ? std::string("作品を開けませんでした。\n")
-                      : std::string("The work could not be opened.\n")) +
-                opened.error,
-            japanese ? "エラーメッセージ" : "Error", MessageIcon::warning);
+        state_.dialogs.showMessage((japanese ? std::string("作品を開けませんでした。\n")
+                                             : std::string("The work could not be opened.\n")) +
+                                       opened.error,
+                                   japanese ? "エラーメッセージ" : "Error", MessageIcon::warning);
     }
     flow_.chosenWork = workKey(flow_);
     Text1->setText(qs(drawingName(flow_.selectedWork)));
@@ -490,6 +586,16 @@ void SubView::save(bool currentLayout) {
 }
 
 bool SubView::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Picture3 || watched == Frame1) && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const Qt::KeyboardModifiers keys = mouse->modifiers();
+        if (revealsHiddenTools(mouse->button() == Qt::LeftButton, keys & Qt::ShiftModifier,
+                               keys & Qt::ControlModifier, keys & Qt::AltModifier)) {
+            revealHiddenTools();
+            return true;
+        }
+        return false;
+    }
     for (int d = 0; d < 3; ++d) {
         QLineEdit* box = newSizeBoxes_[static_cast<std::size_t>(d)];
         if (watched != box)

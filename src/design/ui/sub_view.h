@@ -10,6 +10,7 @@
 #include "design/main_window_flow.h"
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,6 +75,11 @@ private:
     void partClicked(int part, bool addToSelection);
     void optionsChanged();
     void save(bool currentLayout);
+    QWidget* makeTopBar();
+    void revealHiddenTools();
+    void saveThumbnail();
+    void centringChanged(bool on);
+    void openMakerPage(MakerPage page);
 
     ApplicationState& state_;
     MainWindowTexts texts_;
@@ -96,7 +102,14 @@ private:
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check3 = nullptr;
     QCheckBox* Anime_Check = nullptr;
+    QCheckBox* View_Check = nullptr;
     QLineEdit* Text1 = nullptr;
+    QFrame* Frame1 = nullptr;         // the top bar; Shift+Ctrl+Alt+click reveals the tools
+    QLabel* Picture3 = nullptr;       // the small picture the hidden tools hide behind
+    QPushButton* Command2 = nullptr;  // the rule editor (hidden tool)
+    QPushButton* Command10 = nullptr; // the thumbnail of the work (hidden tool)
+    QWidget* Frame7 = nullptr;        // the view-direction buttons (hidden tool)
+
     QTimer* Timer1 = nullptr; // the turning view
     QTimer* Timer3 = nullptr; // press-and-hold of "+" and "-"
 };

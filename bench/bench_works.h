@@ -9,7 +9,7 @@
 
 #include "cutlayout/placement.h"
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/language_table.h"
 
 namespace hozokko::bench {

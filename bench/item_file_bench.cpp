@@ -2,8 +2,8 @@
 // largest file the program reads on every open.
 #include <benchmark/benchmark.h>
 
-#include "shell/item_reader.h"
-#include "shell/item_writer.h"
+#include "base/item_reader.h"
+#include "base/item_writer.h"
 
 namespace {
 

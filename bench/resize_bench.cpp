@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "design/open_work.h"
+#include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
 
@@ -37,7 +37,7 @@ struct OpenedWork {
         state->shell.settings.systemDataPath = dataFolder.string();
         state->shell.settings.materialDataPath = dataFolder.string();
         buildDefaultPalette(state->shell.palette);
-        scene = std::make_unique<WorkScene>(*state, 1280, 800);
+        scene = std::make_unique<WorkScene>(state->sceneTables(), 1280, 800);
         hooks = makeSceneHooks(*scene);
     }
     ~OpenedWork() { fs::remove_all(dataFolder); }
@@ -46,7 +46,7 @@ struct OpenedWork {
     void step(benchmark::State& bench) {
         int sign = +1;
         for (auto _ : bench) {
-            stepClick(*state, ruleW, sign, hooks);
+            stepClick(state->work, state->design, ruleW, sign, hooks);
             sign = -sign;
         }
         bench.counters["parts"] = state->work.partCount;
@@ -84,7 +84,7 @@ void BM_WidthStepLargestSampleWithRedraw(benchmark::State& bench) {
     }
     int sign = +1;
     for (auto _ : bench) {
-        stepClick(*work.state, ruleW, sign, work.hooks);
+        stepClick(work.state->work, work.state->design, ruleW, sign, work.hooks);
         work.scene->render();
         sign = -sign;
     }
@@ -131,7 +131,7 @@ void BM_WidthStep999PartsWithRepeats(benchmark::State& bench) {
     state.design.openedSizeText = {"2200", "1000", "100"};
     state.design.newSizeText = {"2200", "1000", "100"};
     state.design.sizeControls[ruleW].value = 22000;
-    stepClick(state, ruleW, +1, opened.hooks);
+    stepClick(state.work, state.design, ruleW, +1, opened.hooks);
     opened.step(bench);
 }
 BENCHMARK(BM_WidthStep999PartsWithRepeats)->Unit(benchmark::kMillisecond);

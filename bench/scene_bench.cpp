@@ -8,7 +8,7 @@
 
 #include "design/scene_builder.h"
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/palette.h"
 
 namespace {
@@ -54,7 +54,7 @@ struct LatticeScene {
                         part.endY = part.startY + (axis == 1 ? 300.0f : 0.0f);
                         part.endZ = part.startZ + (axis == 2 ? 300.0f : 0.0f);
                     }
-        scene = std::make_unique<WorkScene>(state, 1280, 800);
+        scene = std::make_unique<WorkScene>(state.sceneTables(), 1280, 800);
         scene->startEngine();
         scene->setSceneBuilt(true);
         scene->options.size3d = 6;

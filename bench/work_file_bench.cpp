@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
-#include "shell/item_writer.h"
+#include "application/application_state.h"
+#include "base/item_writer.h"
 #include "work/work_file_reader.h"
 #include "work/work_file_writer.h"
 #include "work/work_tables.h"
@@ -59,7 +59,7 @@ struct LargestWorkFile {
         folder = std::filesystem::temp_directory_path() / "hozokko-work-file-bench";
         std::filesystem::create_directories(folder);
         ItemWriter writer;
-        writeWorkV2(writer, state);
+        writeWorkV2(writer, state.document());
         writer.saveTo(folder / "largest.dtz");
         bytes = writer.text().size();
     }
@@ -75,7 +75,7 @@ void BM_WriteLargestWork(benchmark::State& bench) {
     LargestWorkFile file;
     for (auto _ : bench) {
         ItemWriter writer;
-        writeWorkV2(writer, file.state);
+        writeWorkV2(writer, file.state.document());
         benchmark::DoNotOptimize(writer.saveTo(file.folder / "written.dtz"));
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * file.bytes));
@@ -89,7 +89,7 @@ void BM_ReadLargestWork(benchmark::State& bench) {
     for (auto _ : bench) {
         state.shell.settings.currentWorkFolder = file.folder.string();
         state.work.workFileName = "largest.dtz";
-        const WorkReadResult result = readWorkFile(state);
+        const WorkReadResult result = readWorkFile(state.document(), state.shell);
         benchmark::DoNotOptimize(result.opened);
     }
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * file.bytes));

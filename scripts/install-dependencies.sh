@@ -14,7 +14,8 @@ packages=(
     libgtest-dev       # unit tests
     libgmock-dev
     libbenchmark-dev   # speed measurements in bench/
-    python3            # checks the JSON of the command-line tool in its tests
+    python3            # checks the JSON of the command-line tool and the layers in the tests
+    clang-format       # the format check of CI (scripts/check-format.sh)
     qt6-base-dev       # Qt Gui and Widgets: the windows, drawing into images and PDF files
     qt6-svg-dev        # Qt Svg: drawing layouts into SVG files
     libcurl4-openssl-dev # HTTP requests of the sample download

@@ -12,13 +12,13 @@
 
 #include "browser/work_browser_model.h"
 #include "cutlayout/material_master.h"
-#include "design/open_work.h"
+#include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
 #include "platform/scripted_dialogs.h"
 #include "rules/resize_rule_file.h"
 #include "sample_works.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
 #include "work/work_file_writer.h"
@@ -66,13 +66,13 @@ bool writeWork(const samples::SampleWork& sample, const std::string& dataDir,
     resetWorkHeader(work, madeOn);
     work.header.title = sample.name;
     state.partsTree.reset(sample.name);
-    state.workName = sample.name;
+    state.work.workName = sample.name;
 
     ItemWriter writer;
-    writeWorkV2(writer, state);
+    writeWorkV2(writer, state.document());
     if (writer.saveTo(out / sample.fileName))
         return false;
-    if (!writeResizeRules(state, sample.fileName))
+    if (!writeResizeRules(state.work, state.shell.settings.systemDataPath, sample.fileName))
         return false;
     std::error_code error;
     fs::copy_file(ruleFilePath(scratch.string(), sample.fileName),
@@ -123,7 +123,7 @@ bool drawThumbnail(const samples::SampleWork& sample, const std::string& dataDir
     ScriptedDialogs dialogs;
     ApplicationState state(dialogs);
     prepareState(state, dataDir, scratch.string());
-    WorkScene scene(state, thumbnailSide, thumbnailSide);
+    WorkScene scene(state.sceneTables(), thumbnailSide, thumbnailSide);
     OpenWorkRequest request;
     request.folder = out.string();
     request.fileName = sample.fileName;

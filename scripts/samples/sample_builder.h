@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cutlayout/material_record.h"
+#include "work/material_record.h"
 #include "work/part_record.h"
 
 namespace samples {

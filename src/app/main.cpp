@@ -8,16 +8,16 @@
 #include <QFont>
 #include <QTimer>
 
-#include "app/main_window.h"
+#include "design/main_window_flow.h"
 #include "design/ui/sub_view.h"
 #include "browser/sample_download.h"
 #include "browser/ui/work_chooser_page.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/widget_dialogs.h"
 #include "platform/web.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/language_choice.h"
-#include "shell/startup.h"
+#include "application/startup.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
 
     CurlWebComponents web;
     SubView window(state, web);
-    window.setWindowTitle(mainWindowCaption(state));
+    window.setWindowTitle(
+        QString::fromStdString(mainWindowCaption(state.shell.language, state.shell.appTitle)));
     dialogs.setParent(&window);
     window.show();
     // The check asks the server, so it runs once the window is on screen.

@@ -8,12 +8,14 @@
 #include "browser/browser_texts.h"
 #include "browser/web_text.h"
 #include "rules/resize_rule_file.h"
-#include "shell/application_state.h"
-#include "shell/item_reader.h"
-#include "shell/item_writer.h"
-#include "shell/number_format.h"
-#include "shell/paths.h"
-#include "shell/text_encoding.h"
+#include "browser/sample_state.h"
+#include "platform/dialogs.h"
+#include "shell/shell_state.h"
+#include "base/item_reader.h"
+#include "base/item_writer.h"
+#include "base/number_format.h"
+#include "base/paths.h"
+#include "base/text_encoding.h"
 
 namespace hozokko {
 
@@ -45,28 +47,28 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-fs::path updateFilePath(const ApplicationState& app) {
-    return sampleFolder(app) / "update.txt";
+fs::path updateFilePath(const SampleContext& context) {
+    return sampleFolder(context.shell.settings.systemDataPath) / "update.txt";
 }
 
-void writeUpdateFile(const ApplicationState& app, const std::string& date) {
+void writeUpdateFile(const SampleContext& context, const std::string& date) {
     ItemWriter writer;
     writer.writeLine(date);
     std::error_code ignored;
-    fs::create_directories(sampleFolder(app), ignored);
-    writer.saveTo(updateFilePath(app));
+    fs::create_directories(sampleFolder(context.shell.settings.systemDataPath), ignored);
+    writer.saveTo(updateFilePath(context));
 }
 
 // Errors of the local files are ignored: the check goes on with what it has.
-void readLastUpdateDate(ApplicationState& app) {
-    SampleState& samples = app.samples;
+void readLastUpdateDate(const SampleContext& context) {
+    SampleState& samples = context.samples;
     std::error_code error;
-    if (!fs::exists(updateFilePath(app), error)) {
+    if (!fs::exists(updateFilePath(context), error)) {
         samples.lastUpdateDate = firstUpdateDate;
-        writeUpdateFile(app, samples.lastUpdateDate);
+        writeUpdateFile(context, samples.lastUpdateDate);
         return;
     }
-    if (auto reader = ItemReader::open(updateFilePath(app)))
+    if (auto reader = ItemReader::open(updateFilePath(context)))
         reader->read(samples.lastUpdateDate);
 }
 
@@ -76,20 +78,20 @@ void writeTextFile(const fs::path& path, const std::string& text) {
 
 // The work file, its rule file and its thumbnail; each is written only when
 // it came and looks like what it should be.
-void downloadWork(ApplicationState& app, WebComponents& web, const std::string& fileName,
+void downloadWork(const SampleContext& context, WebComponents& web, const std::string& fileName,
                   int index) {
-    const std::string address = app.samples.serverAddress + escapeUrlPath(fileName);
-    const std::string work = fetchText(app, web, address);
+    const std::string address = context.samples.serverAddress + escapeUrlPath(fileName);
+    const std::string work = fetchText(context, web, address);
     if (work.find("[data]") != std::string::npos)
-        writeTextFile(sampleFolder(app) / fileName, work);
-    const std::string rules = fetchText(app, web, address + "._");
+        writeTextFile(sampleFolder(context.shell.settings.systemDataPath) / fileName, work);
+    const std::string rules = fetchText(context, web, address + "._");
     if (rules.find("[Name.]") != std::string::npos)
-        writeTextFile(ruleFilePath(app.shell.settings.systemDataPath, fileName), rules);
+        writeTextFile(ruleFilePath(context.shell.settings.systemDataPath, fileName), rules);
 
     const std::string thumbnail = thumbnailFileName(fileName);
     const std::string stem =
         thumbnail.substr(0, thumbnail.size() - std::string_view("img0.bmp").size());
-    downloadThumbnail(app, web, app.samples.serverAddress + "img/" + escapeUrlPath(stem), index);
+    downloadThumbnail(context, web, context.samples.serverAddress + "img/" + escapeUrlPath(stem), index);
 }
 
 } // namespace
@@ -103,8 +105,8 @@ std::string sampleServerAddress(const EnvironmentLookup& variable) {
     return address;
 }
 
-fs::path sampleFolder(const ApplicationState& app) {
-    return toFilesystemPath(joinPath(app.shell.settings.systemDataPath, "\\data\\def"));
+fs::path sampleFolder(const std::string& systemDataPath) {
+    return toFilesystemPath(joinPath(systemDataPath, "\\data\\def"));
 }
 
 bool isPlainWorkFileName(std::string_view name) {
@@ -157,37 +159,37 @@ void readSampleList(SampleState& samples, const std::string& listText) {
     samples.newWorkOffer = samples.lastUpdateDate == samples.listDate ? 0 : samples.newWorkCount;
 }
 
-SampleOffer checkNewSamples(ApplicationState& app, WebComponents& web) {
-    const LanguageTable& language = app.shell.language;
+SampleOffer checkNewSamples(const SampleContext& context, WebComponents& web) {
+    const LanguageTable& language = context.shell.language;
     SampleOffer offer;
-    offer.buttonCaption = browserText(language, texts::addNewWorks);
-    const std::string list = fetchText(app, web, app.samples.serverAddress + "index.txt");
+    offer.buttonCaption = text(language, texts::addNewWorks);
+    const std::string list = fetchText(context, web, context.samples.serverAddress + "index.txt");
     if (list.empty()) {
-        offer.label = browserText(language, texts::listUnavailable);
+        offer.label = text(language, texts::listUnavailable);
         return offer;
     }
     std::error_code ignored;
-    fs::create_directories(sampleFolder(app), ignored);
-    writeTextFile(sampleFolder(app) / "index.txt", list + "\r\n");
-    readLastUpdateDate(app);
-    readSampleList(app.samples, list);
+    fs::create_directories(sampleFolder(context.shell.settings.systemDataPath), ignored);
+    writeTextFile(sampleFolder(context.shell.settings.systemDataPath) / "index.txt", list + "\r\n");
+    readLastUpdateDate(context);
+    readSampleList(context.samples, list);
 
-    if (app.samples.newWorkOffer == 0) {
-        offer.buttonCaption = browserText(language, texts::noNewWorks);
+    if (context.samples.newWorkOffer == 0) {
+        offer.buttonCaption = text(language, texts::noNewWorks);
         return offer;
     }
-    offer.label = browserText(language, texts::newWorksFoundBefore) +
-                  formatNumber(app.samples.newWorkOffer, "###") +
-                  browserText(language, texts::newWorksFoundAfter);
+    offer.label = text(language, texts::newWorksFoundBefore) +
+                  formatNumber(context.samples.newWorkOffer, "###") +
+                  text(language, texts::newWorksFoundAfter);
     offer.buttonEnabled = true;
     return offer;
 }
 
-void downloadNewSamples(ApplicationState& app, WebComponents& web,
+void downloadNewSamples(const SampleContext& context, WebComponents& web,
                         const DownloadProgress& progress) {
-    SampleState& samples = app.samples;
+    SampleState& samples = context.samples;
     std::error_code ignored;
-    fs::create_directories(sampleFolder(app), ignored);
+    fs::create_directories(sampleFolder(context.shell.settings.systemDataPath), ignored);
     const int offered =
         std::min<int>(samples.newWorkOffer, static_cast<int>(samples.newWorks.size()));
     for (int i = 1; i <= offered; ++i) {
@@ -195,22 +197,22 @@ void downloadNewSamples(ApplicationState& app, WebComponents& web,
         const std::string fileName = samples.newWorks[static_cast<std::size_t>(i - 1)].fileName;
         // The list is checked when read; a name from anywhere else is too.
         if (isPlainWorkFileName(fileName))
-            downloadWork(app, web, fileName, i);
+            downloadWork(context, web, fileName, i);
         if (progress)
             progress(i);
     }
     samples.lastUpdateDate = samples.listDate;
-    writeUpdateFile(app, samples.lastUpdateDate);
-    app.dialogs.showMessage(browserText(app.shell.language, texts::worksAdded), {},
+    writeUpdateFile(context, samples.lastUpdateDate);
+    context.dialogs.showMessage(text(context.shell.language, texts::worksAdded), {},
                             MessageIcon::information);
 }
 
-bool downloadThumbnail(ApplicationState& app, WebComponents& web, const std::string& url,
+bool downloadThumbnail(const SampleContext& context, WebComponents& web, const std::string& url,
                        int index) {
-    const LanguageTable& language = app.shell.language;
+    const LanguageTable& language = context.shell.language;
     auto request = createRequestComponent(web);
     if (!request) {
-        app.dialogs.showMessage(browserText(language, texts::noRequestComponent), {},
+        context.dialogs.showMessage(text(language, texts::noRequestComponent), {},
                                 MessageIcon::critical);
         return false;
     }
@@ -218,17 +220,17 @@ bool downloadThumbnail(ApplicationState& app, WebComponents& web, const std::str
     if (!response.sent)
         return false;
     if (response.status != 200 || response.body.size() > thumbnailByteLimit) {
-        app.dialogs.showMessage(browserText(language, texts::pictureFailed), {},
+        context.dialogs.showMessage(text(language, texts::pictureFailed), {},
                                 MessageIcon::critical);
         return false;
     }
-    const auto& works = app.samples.newWorks;
+    const auto& works = context.samples.newWorks;
     if (index < 1 || index > static_cast<int>(works.size()))
         return false;
     const std::string& fileName = works[static_cast<std::size_t>(index - 1)].fileName;
     if (!isPlainWorkFileName(fileName))
         return false;
-    const fs::path folder = sampleFolder(app) / "img";
+    const fs::path folder = sampleFolder(context.shell.settings.systemDataPath) / "img";
     std::error_code error;
     fs::create_directories(folder, error);
     const fs::path file = folder / thumbnailFileName(fileName);

@@ -15,7 +15,7 @@
 
 namespace hozokko {
 
-struct ApplicationState;
+struct SampleContext;
 
 // The date the first check assumes when update.txt is missing.
 inline constexpr const char* firstUpdateDate = "2010/04/01";
@@ -28,7 +28,7 @@ std::string sampleServerAddress(const EnvironmentLookup& variable = processEnvir
 
 // systemDataPath/data/def: the works the browser shows first, the lists and
 // the downloads.
-std::filesystem::path sampleFolder(const ApplicationState& app);
+std::filesystem::path sampleFolder(const std::string& systemDataPath);
 
 // True only for the plain file name of a work: two ASCII letters, "_", a
 // name, ".dtz" or ".dtf"; no folder parts, no "..", no control characters.
@@ -53,7 +53,7 @@ struct SampleOffer {
 
 // Fetches the list, stores it as index.txt, reads update.txt (made when
 // missing) and decides what to offer.
-SampleOffer checkNewSamples(ApplicationState& app, WebComponents& web);
+SampleOffer checkNewSamples(const SampleContext& context, WebComponents& web);
 
 // Called after each work with the number done, so the window can show
 // progress and let pending events run.
@@ -62,12 +62,12 @@ using DownloadProgress = std::function<void(int done)>;
 // Downloads the offered works, their rule files and thumbnails; a work or
 // rule file is written only when its body has the file's marker. Then
 // update.txt takes the list date and the user is told.
-void downloadNewSamples(ApplicationState& app, WebComponents& web,
+void downloadNewSamples(const SampleContext& context, WebComponents& web,
                         const DownloadProgress& progress = {});
 
 // GET of url + "img0.bmp", written as received to the thumbnail of entry
 // `index` (from 1) of `newWorks`. False when nothing was written.
-bool downloadThumbnail(ApplicationState& app, WebComponents& web, const std::string& url,
+bool downloadThumbnail(const SampleContext& context, WebComponents& web, const std::string& url,
                        int index);
 
 } // namespace hozokko

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "browser/sample_download.h"
-#include "shell/application_state.h"
-#include "shell/paths.h"
+#include "shell/shell_state.h"
+#include "base/paths.h"
 
 namespace hozokko {
 
@@ -48,11 +48,11 @@ int installShippedSamples(const fs::path& shipped, const fs::path& folder) {
            copyMissing(shipped / "img", folder / "img", any);
 }
 
-int installShippedSamples(const ApplicationState& app) {
-    if (app.shell.programFolder.empty() || app.shell.settings.systemDataPath.empty())
+int installShippedSamples(const ShellState& shell) {
+    if (shell.programFolder.empty() || shell.settings.systemDataPath.empty())
         return 0;
-    const fs::path shipped = toFilesystemPath(joinPath(app.shell.programFolder, "\\samples"));
-    return installShippedSamples(shipped, sampleFolder(app));
+    const fs::path shipped = toFilesystemPath(joinPath(shell.programFolder, "\\samples"));
+    return installShippedSamples(shipped, sampleFolder(shell.settings.systemDataPath));
 }
 
 } // namespace hozokko

@@ -6,7 +6,7 @@
 
 namespace hozokko {
 
-struct ApplicationState;
+struct ShellState;
 
 // Copies every shipped work (<shipped>/*.dtz, *.dtf), its rule file
 // (<shipped>/def/*._) and its thumbnail (<shipped>/img/*) into `folder`,
@@ -17,6 +17,6 @@ int installShippedSamples(const std::filesystem::path& shipped,
 
 // The same from the program folder's "samples" into the sample folder
 // (systemDataPath/data/def, where the rule files live too).
-int installShippedSamples(const ApplicationState& app);
+int installShippedSamples(const ShellState& shell);
 
 } // namespace hozokko

@@ -9,6 +9,9 @@
 
 namespace hozokko {
 
+class Dialogs;
+struct ShellState;
+
 // Our own placeholder; HOZOKKO_SAMPLE_SERVER names the real one.
 inline constexpr const char* defaultSampleServer = "http://hozokko.example/samples/";
 
@@ -29,6 +32,13 @@ struct SampleState {
     std::string listDate;
     // Names on the list that are not plain work file names; never fetched.
     std::vector<std::string> rejectedNames;
+};
+
+// What the sample download reads and changes, and where it tells the user.
+struct SampleContext {
+    ShellState& shell;
+    SampleState& samples;
+    Dialogs& dialogs;
 };
 
 } // namespace hozokko

@@ -2,8 +2,10 @@
 #include "browser/web_text.h"
 
 #include "browser/browser_texts.h"
-#include "shell/application_state.h"
-#include "shell/text_encoding.h"
+#include "browser/sample_state.h"
+#include "platform/dialogs.h"
+#include "shell/shell_state.h"
+#include "base/text_encoding.h"
 
 namespace hozokko {
 
@@ -46,13 +48,13 @@ std::string escapeUrlPath(std::string_view path) {
     return result;
 }
 
-std::string fetchText(ApplicationState& app, WebComponents& web, const std::string& url) {
-    const LanguageTable& language = app.shell.language;
+std::string fetchText(const SampleContext& context, WebComponents& web, const std::string& url) {
+    const LanguageTable& language = context.shell.language;
     auto request = createRequestComponent(web);
     if (!request)
         request = web.createComponent("MSXML.XMLHTTPRequest");
     if (!request) {
-        app.dialogs.showMessage(browserText(language, texts::noRequestComponent), {},
+        context.dialogs.showMessage(text(language, texts::noRequestComponent), {},
                                 MessageIcon::critical);
         return {};
     }
@@ -60,7 +62,7 @@ std::string fetchText(ApplicationState& app, WebComponents& web, const std::stri
     if (!response.sent)
         return {};
     if (response.status < 200 || response.status > 299) {
-        app.dialogs.showMessage(browserText(language, texts::connectionFailed) + "\n" +
+        context.dialogs.showMessage(text(language, texts::connectionFailed) + "\n" +
                                     std::to_string(response.status) + ": " + response.statusText,
                                 {}, MessageIcon::none);
         return {};

@@ -10,7 +10,7 @@
 
 namespace hozokko {
 
-struct ApplicationState;
+struct SampleContext;
 
 // The first component that can be made, trying the known names in order.
 std::unique_ptr<WebRequest> createRequestComponent(WebComponents& web);
@@ -25,6 +25,6 @@ std::string escapeUrlPath(std::string_view path);
 // The body of a GET of `url` decoded from CP932, with CR LF line ends; empty
 // on failure. No component and a status outside 200..299 are told to the
 // user; a request that got no answer at all returns empty without a message.
-std::string fetchText(ApplicationState& app, WebComponents& web, const std::string& url);
+std::string fetchText(const SampleContext& context, WebComponents& web, const std::string& url);
 
 } // namespace hozokko

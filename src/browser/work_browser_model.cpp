@@ -7,8 +7,10 @@
 
 #include "browser/browser_texts.h"
 #include "rules/resize_rule_file.h"
-#include "shell/application_state.h"
-#include "shell/paths.h"
+#include "browser/sample_state.h"
+#include "shell/shell_state.h"
+#include "work/part_record.h"
+#include "base/paths.h"
 
 namespace hozokko {
 
@@ -122,7 +124,8 @@ GridLayout layoutGrid(int workCount) {
     return grid;
 }
 
-WorkBrowserModel::WorkBrowserModel(ApplicationState& state) : state_(state) {
+WorkBrowserModel::WorkBrowserModel(ShellState& shell, const SampleState& samples, WorkTables& work)
+    : shell_(shell), samples_(samples), work_(work) {
     rebuild();
 }
 
@@ -150,7 +153,7 @@ void WorkBrowserModel::rebuild() {
     const auto works =
         listCategoryWorks(folder, workCategories[static_cast<std::size_t>(tab_)].tag);
     ThumbnailFinder thumbnails(folder / "img");
-    const std::string newMark = browserText(state_.shell.language, texts::newMark);
+    const std::string newMark = text(shell_.language, texts::newMark);
     cells_.reserve(works.size());
     for (const std::string& fileName : works) {
         BrowserCell cell;
@@ -159,8 +162,8 @@ void WorkBrowserModel::rebuild() {
         cell.column = (cell.index - 1) / rows;
         cell.row = (cell.index - 1) % rows;
         cell.thumbnail = thumbnails.find(fileName);
-        cell.caption = showFileNames_ ? fileName : readWorkName(state_, fileName);
-        cell.isNew = isNewWork(state_.samples, fileName);
+        cell.caption = showFileNames_ ? fileName : readWorkName(shell_.settings.systemDataPath, fileName);
+        cell.isNew = isNewWork(samples_, fileName);
         if (cell.isNew)
             cell.caption = newMark + cell.caption;
         cells_.push_back(std::move(cell));
@@ -203,9 +206,9 @@ bool WorkBrowserModel::select(int index) {
 
 void WorkBrowserModel::storeSelection(int index) {
     const std::string& fileName = cells_[static_cast<std::size_t>(index - 1)].fileName;
-    state_.work.workFileName = fileName;
-    state_.work.workTitle = fileName;
-    state_.shell.settings.currentWorkFolder = folder_;
+    work_.workFileName = fileName;
+    work_.workTitle = fileName;
+    shell_.settings.currentWorkFolder = folder_;
 }
 
 bool WorkBrowserModel::clickThumbnail(int index) {

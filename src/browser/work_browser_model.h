@@ -9,24 +9,27 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/texts.h"
+
 #include "browser/sample_state.h"
 
 namespace hozokko {
 
-struct ApplicationState;
+struct SampleState;
+struct ShellState;
+struct WorkTables;
 
 struct WorkCategory {
-    std::string_view caption; // Japanese tab caption
-    int textNumber;           // its language text
-    std::string_view tag;     // file-name prefix before "_"
+    LanguageText caption; // the tab's caption
+    std::string_view tag; // file-name prefix before "_"
 };
 
 inline constexpr std::array<WorkCategory, 5> workCategories{{
-    {"収納(棚・箱)", 97, "ST"},
-    {"机・テーブル", 98, "TB"},
-    {"椅子", 100, "CH"},
-    {"ガーデニング", 101, "GD"},
-    {"その他", 102, "ZZ"},
+    {{"収納(棚・箱)", 97}, "ST"},
+    {{"机・テーブル", 98}, "TB"},
+    {{"椅子", 100}, "CH"},
+    {{"ガーデニング", 101}, "GD"},
+    {{"その他", 102}, "ZZ"},
 }};
 
 // tag + "_*.dtf" or tag + "_*.dtz", without regard to ASCII case, as the
@@ -69,7 +72,8 @@ public:
     static constexpr int cellPixels = 173;
     static constexpr int captionOffsetPixels = 3;
 
-    explicit WorkBrowserModel(ApplicationState& state);
+    // Opening a cell names the work in `work` and its folder in `shell`.
+    WorkBrowserModel(ShellState& shell, const SampleState& samples, WorkTables& work);
 
     // `fpath`: the folder to list; a full rebuild.
     void setFpath(std::string_view folder);
@@ -112,7 +116,9 @@ private:
     bool select(int index);
     void storeSelection(int index);
 
-    ApplicationState& state_;
+    ShellState& shell_;
+    const SampleState& samples_;
+    WorkTables& work_;
     std::string folder_;
     int tab_ = 0;
     bool showFileNames_ = false;

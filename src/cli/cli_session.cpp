@@ -5,8 +5,9 @@
 #include "shell/language_choice.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
-#include "shell/paths.h"
-#include "shell/startup.h"
+#include "base/paths.h"
+#include "application/startup.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -28,7 +29,7 @@ std::string CliSession::prepare(const CliOptions& options) {
     shell.appTitle = appTitleText;
     chooseFonts(shell);
     buildDefaultPalette(shell.palette);
-    state_.work.defaultGroupName = shell.language.isJapanese() ? "未定義" : "Default Group";
+    state_.work.defaultGroupName = text(shell.language, {"未定義", "Default Group"});
 
     AppSettings& settings = shell.settings;
     if (!options.dataDir.empty()) {

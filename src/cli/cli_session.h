@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/console_dialogs.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 
 namespace hozokko {
 

@@ -16,7 +16,7 @@
 #include "cutlayout/pack_left.h"
 #include "cutlayout/placement.h"
 #include "platform/qt/surface_export.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 
 namespace hozokko {
 
@@ -50,8 +50,8 @@ ImageFrame imageFrame(LayoutTables& layout, PlacementState& placement) {
 // to the left, so that angled ends share their cuts), and each stock's
 // remaining length as the drawing computes it.
 void showFreshLayout(ApplicationState& state, PlacementState& placement) {
-    autoPlace(state, placement);
-    syncLayoutWithWork(state, placement);
+    autoPlace(state.work, state.materials, state.layout, placement, state.shell.language);
+    syncLayoutWithWork(state.work, state.materials, state.layout, placement);
     LayoutTables& layout = state.layout;
     for (int16_t s = 0; s <= std::min<int16_t>(layout.highestStock, LayoutTables::lastSlot); ++s)
         packLeft(layout, state.materials, placement, s, 0);

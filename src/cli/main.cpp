@@ -14,10 +14,10 @@
 #include "cli/render_command.h"
 #include "cli/tables_json.h"
 #include "cli/size_arguments.h"
-#include "design/open_work.h"
+#include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
-#include "shell/item_writer.h"
+#include "base/item_writer.h"
 #include "work/work_file_writer.h"
 
 namespace {
@@ -50,9 +50,9 @@ bool saveResized(ApplicationState& state, const std::string& path, bool firstEdi
         return true;
     ItemWriter writer;
     if (firstEdition)
-        writeWorkV1(writer, state);
+        writeWorkV1(writer, state.document());
     else
-        writeWorkV2(writer, state);
+        writeWorkV2(writer, state.document());
     if (const std::error_code error = writer.saveTo(path)) {
         fail(path + ": cannot be written: " + error.message());
         return false;
@@ -69,7 +69,8 @@ bool openForCommand(CliSession& session, WorkScene& scene, const WorkArguments& 
     request.fileName = work.filename().string();
     if (!arguments.rules.empty())
         request.rulesFile = arguments.rules;
-    const OpenWorkResult result = openWork(session.state(), request, makeOpenWorkHooks(scene));
+    const OpenWorkResult result =
+        openChosenWork(session.state(), request, makeOpenWorkHooks(scene));
     if (!result.ok()) {
         fail(result.error);
         return false;
@@ -141,13 +142,13 @@ int main(int argc, char** argv) {
         return fail(problem);
 
     if (*render) {
-        WorkScene scene(session.state(), renderOptions.image[0], renderOptions.image[1]);
+        WorkScene scene(session.state().sceneTables(), renderOptions.image[0], renderOptions.image[1]);
         if (!openForCommand(session, scene, renderArguments))
             return exitBadInput;
         return runRenderCommand(scene, renderOptions);
     }
     // The tables need the scene's corners only: a tiny view will do.
-    WorkScene scene(session.state(), 16, 12);
+    WorkScene scene(session.state().sceneTables(), 16, 12);
     if (*show) {
         if (!openForCommand(session, scene, showArguments))
             return exitBadInput;

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "design/scene_builder.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "work/work_tables.h"
 
 namespace hozokko {
@@ -26,11 +26,12 @@ void addRenderOptions(CLI::App& command, RenderCommandOptions& options) {
 }
 
 int runRenderCommand(WorkScene& scene, const RenderCommandOptions& options) {
-    ApplicationState& state = scene.state();
+    const WorkSceneTables& tables = scene.tables();
     scene.options.wireframe = options.wireframe;
     scene.options.byType = options.byType;
     if (options.byType)
-        classifyParts(state, [&scene] { scene.recolourByType(); });
+        classifyParts(tables.work, tables.shell.language, tables.dialogs,
+                      [&scene] { scene.recolourByType(); });
     // Classification changes the alpha; the see-through option sets it again.
     scene.setSeeThrough(options.seeThrough);
     scene.refreshAllParts();

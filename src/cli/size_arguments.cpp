@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "design/size_controls.h"
-#include "shell/application_state.h"
-#include "shell/item_writer.h"
+#include "application/application_state.h"
+#include "base/item_writer.h"
 
 namespace hozokko {
 
@@ -35,7 +35,7 @@ void applySizeArguments(ApplicationState& state, const std::vector<double>& size
                          directionNames[d], formatDouble(sizes[d]).c_str(),
                          formatDouble(low).c_str(), formatDouble(high).c_str(),
                          formatDouble(sizes[d] < low ? low : high).c_str());
-        newSizeKey(state, direction, formatDouble(sizes[d]), enterKey, scene);
+        newSizeKey(state.work, state.design, direction, formatDouble(sizes[d]), enterKey, scene);
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "shell/application_state.h"
-#include "shell/date_time.h"
+#include "application/application_state.h"
+#include "base/date_time.h"
 
 namespace hozokko {
 
@@ -168,7 +168,7 @@ Json workTablesJson(const ApplicationState& state) {
     Json tables = Json{
         {"workFileName", work.workFileName},
         {"workTitle", work.workTitle},
-        {"workName", state.workName},
+        {"workName", state.work.workName},
         {"partCount", work.partCount},
         {"openedPartCount", work.openedPartCount},
         {"workSize", work.workSize},

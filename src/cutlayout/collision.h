@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cutlayout/layout_records.h"
+#include "work/layout_records.h"
 #include "cutlayout/placement_state.h"
 
 namespace hozokko {

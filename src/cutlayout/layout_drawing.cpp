@@ -7,10 +7,11 @@
 
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/piece_drawing.h"
-#include "shell/text_value.h"
+#include "base/text_value.h"
 #include "shell/language_table.h"
-#include "shell/number_format.h"
-#include "shell/rounding.h"
+#include "base/number_format.h"
+#include "base/rounding.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -88,10 +89,10 @@ void drawRemaining(LayoutPass& pass, const StockRow& row, const StockRecord& sto
     pass.useFont(pass.settings.numberFont, 7, false);
     surface.setTextColour(blackColour);
     const std::string amount = formatNumber(stock.remaining, pass.settings.lengthFormat);
-    const std::string text = pass.shell.language.isJapanese()
-                                 ? "残り" + amount + "mm "
-                                 : languageText(pass.shell.language, 323) + amount + "mm";
-    surface.text(row.length + surface.textWidth(" "), row.bottom - surface.textHeight(), text);
+    const LanguageTable& language = pass.shell.language;
+    const std::string remaining = text(language, {"残り", 323}) + amount +
+                                  (language.isJapanese() ? "mm " : "mm");
+    surface.text(row.length + surface.textWidth(" "), row.bottom - surface.textHeight(), remaining);
 }
 
 } // namespace

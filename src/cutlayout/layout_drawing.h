@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "cutlayout/layout_records.h"
+#include "work/layout_records.h"
 #include "cutlayout/layout_rows.h"
-#include "cutlayout/material_record.h"
+#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "platform/surface.h"
 #include "shell/shell_state.h"

@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "cutlayout/material_list.h"
-#include "shell/text_value.h"
+#include "base/text_value.h"
 #include "shell/language_table.h"
-#include "shell/number_format.h"
+#include "base/number_format.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -154,11 +155,11 @@ void LayoutSheets::drawHeader(Surface& surface, int page) {
     const double top = scale.top + margin_;
     surface.setTextColour(blackColour);
     surface.setFont({settings_.textFont.face, headerPoints, true});
-    const std::string title = uiText(language, "木取り図", 180);
+    const std::string title = text(language, {"木取り図", 180});
     surface.text(left, top, title);
     const double titleWidth = surface.textWidth(title + "    ");
     surface.setFont({settings_.textFont.face, headerPoints, false});
-    surface.text(left + titleWidth, top, uiText(language, "作品名 ", 7) + " " + workTitle_);
+    surface.text(left + titleWidth, top, text(language, {"作品名 ", 7}) + " " + workTitle_);
     const std::string pageText = "Page: " + formatNumber(page, "##0") + "/" +
                                  formatNumber(static_cast<double>(sheets_.size()), "##0");
     surface.text(right - surface.textWidth(pageText), top, pageText);

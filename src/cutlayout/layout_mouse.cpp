@@ -6,9 +6,10 @@
 
 #include "cutlayout/collision.h"
 #include "cutlayout/pack_left.h"
-#include "shell/text_value.h"
+#include "base/text_value.h"
 #include "shell/language_table.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -20,7 +21,7 @@ constexpr float guideOverhang = 100;
 // Row 0 takes drops from this far above its top.
 constexpr float dropReachAboveFirstRow = 100;
 constexpr double noSnapYet = 9999999;
-constexpr int thicknessMessageNumber = 520;
+constexpr LanguageText thicknessMessage{"材料の厚みが違うため、ここには配置できません。", 520};
 
 std::size_t slot(int index) {
     return static_cast<std::size_t>(index);
@@ -306,8 +307,7 @@ DropResult dropSelectedPiece(WorkTables& work, LayoutTables& layout,
                                            placement.currentStock, shown);
 
     if (!isStockIndex(target) || !pieceFitsStock(piece, layout.stocks[slot(target)])) {
-        dialogs.showMessage(uiText(language, "材料の厚みが違うため、ここには配置できません。",
-                                   thicknessMessageNumber),
+        dialogs.showMessage(text(language, thicknessMessage),
                             "", MessageIcon::none, MessageButtons::okCancel);
         piece.stock = mouse.pressStock;
         return DropResult::refused;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cutlayout/layout_records.h"
+#include "work/layout_records.h"
 #include "cutlayout/layout_rows.h"
-#include "cutlayout/material_record.h"
+#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"

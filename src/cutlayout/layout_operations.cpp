@@ -10,8 +10,7 @@
 
 #include "cutlayout/layout_rows.h"
 #include "cutlayout/pack_left.h"
-#include "shell/application_state.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 
@@ -248,12 +247,6 @@ SyncReport syncLayoutWithWork(WorkTables& work, const MaterialTables& materials,
         for (int s = 0; s < validStockCount(layout); ++s)
             packLeft(layout, materials, placement, static_cast<int16_t>(s), layout.layoutWidth);
     return report;
-}
-
-SyncReport syncLayoutWithWork(ApplicationState& state, PlacementState& placement,
-                              bool verticalGuideShown) {
-    return syncLayoutWithWork(state.work, state.materials, state.layout, placement,
-                              verticalGuideShown);
 }
 
 bool insertStock(LayoutTables& layout, PlacementState& placement) {

@@ -5,14 +5,12 @@
 
 #include <cstdint>
 
-#include "cutlayout/layout_records.h"
-#include "cutlayout/material_record.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "work/part_record.h"
 
 namespace hozokko {
-
-struct ApplicationState;
 
 // The work material at `index`; an empty record for an index outside the
 // list, so that a damaged work lays out instead of failing.
@@ -45,8 +43,6 @@ struct SyncReport {
 // deletion (0 when their part was deleted).
 SyncReport syncLayoutWithWork(WorkTables& work, const MaterialTables& materials,
                               LayoutTables& layout, PlacementState& placement,
-                              bool verticalGuideShown = false);
-SyncReport syncLayoutWithWork(ApplicationState& state, PlacementState& placement,
                               bool verticalGuideShown = false);
 
 // The window's "追加": inserts a copy of stock `currentStock` after it; the

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "shell/text_value.h"
-#include "shell/rounding.h"
+#include "base/text_value.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "cutlayout/layout_records.h"
+#include "work/layout_records.h"
 #include "cutlayout/placement_state.h"
 
 namespace hozokko {

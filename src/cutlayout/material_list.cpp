@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "shell/language_table.h"
-#include "shell/number_format.h"
+#include "base/number_format.h"
 #include "shell/shared_routines.h"
-#include "shell/utf8.h"
+#include "base/utf8.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -55,7 +56,7 @@ int64_t materialTotal(const std::vector<MaterialRun>& runs) {
 }
 
 std::string materialListHeading(const LanguageTable& language) {
-    return uiText(language, "材料名", 132);
+    return text(language, {"材料名", 132});
 }
 
 std::string materialRunLine(const MaterialRun& run, const std::string& shortFormat,
@@ -63,7 +64,7 @@ std::string materialRunLine(const MaterialRun& run, const std::string& shortForm
     const std::string size = "(" + formatNumber(run.thickness, shortFormat) + "mm×" +
                              formatNumber(run.width, lengthFormat) + "mm)";
     const std::string price = formatNumber(run.unitPrice, "＠#,##0");
-    const std::string count = formatNumber(run.count, "#,##0") + uiText(language, "本", 159);
+    const std::string count = formatNumber(run.count, "#,##0") + text(language, {"本", 159});
     const std::string amount = formatNumber(static_cast<double>(run.amount), "#,###,##0");
     return "[" + padLeft(run.materialName, 22, language) + "]" + utf8Prefix(size + blanks(20), 18) +
            lastCharacters(blanks(7) + price, 7) + " × " + lastCharacters(blanks(10) + count, 7) +
@@ -71,11 +72,11 @@ std::string materialRunLine(const MaterialRun& run, const std::string& shortForm
 }
 
 std::string materialCostNote(const LanguageTable& language) {
-    return language.isJapanese() ? " (材料マスターの単価を元に算出しています｡)" : "";
+    return text(language, {" (材料マスターの単価を元に算出しています｡)", ""});
 }
 
 std::string materialTotalText(int64_t total, const LanguageTable& language) {
-    return uiText(language, "材料代合計 ", 179) + " " + uiText(language, "￥", 137) +
+    return text(language, {"材料代合計 ", 179}) + " " + text(language, {"￥", 137}) +
            formatNumber(static_cast<double>(total), "#,###,##0");
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cutlayout/layout_records.h"
+#include "work/layout_records.h"
 #include "shell/shell_state.h"
 
 namespace hozokko {

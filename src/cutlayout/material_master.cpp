@@ -5,11 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "cutlayout/material_lines.h"
-#include "shell/application_state.h"
-#include "shell/item_reader.h"
-#include "shell/item_writer.h"
-#include "shell/paths.h"
+#include "work/material_lines.h"
+#include "base/item_reader.h"
+#include "base/item_writer.h"
+#include "base/paths.h"
 
 namespace hozokko {
 
@@ -121,11 +120,6 @@ MasterLoadResult loadMaterialMaster(MaterialTables& tables, const std::string& m
     migrateOldMaterials(tables, materialDataPath);
     writeMaterialMaster(tables, materialDataPath);
     return MasterLoadResult::created;
-}
-
-MasterLoadResult loadMaterialMaster(ApplicationState& state) {
-    return loadMaterialMaster(state.materials, state.shell.settings.materialDataPath,
-                              state.shell.programFolder, state.shell.language, state.dialogs);
 }
 
 void migrateOldMaterials(MaterialTables& tables, const std::string& materialDataPath) {

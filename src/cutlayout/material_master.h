@@ -7,13 +7,11 @@
 #include <string>
 #include <system_error>
 
-#include "cutlayout/material_record.h"
+#include "work/material_record.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"
 
 namespace hozokko {
-
-struct ApplicationState;
 
 enum class MasterLoadResult {
     loaded,             // read from the existing master
@@ -28,7 +26,6 @@ enum class MasterLoadResult {
 MasterLoadResult loadMaterialMaster(MaterialTables& tables, const std::string& materialDataPath,
                                     const std::string& programFolder, const LanguageTable& language,
                                     Dialogs& dialogs);
-MasterLoadResult loadMaterialMaster(ApplicationState& state);
 
 // Reads `materialDataPath`\Zairyo.dat (headerless six-item lines or
 // "[V2R100]" and nine-item lines) into the work's materials and appends

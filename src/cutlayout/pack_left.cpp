@@ -8,8 +8,8 @@
 
 #include "cutlayout/exchange_sort.h"
 #include "cutlayout/layout_operations.h"
-#include "shell/text_value.h"
-#include "shell/rounding.h"
+#include "base/text_value.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 

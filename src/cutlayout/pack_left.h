@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "cutlayout/layout_records.h"
-#include "cutlayout/material_record.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 
 namespace hozokko {

@@ -1,9 +1,9 @@
 // Reading and writing the palette file color.tbl.
 #include "cutlayout/palette_file.h"
 
-#include "shell/item_reader.h"
-#include "shell/item_writer.h"
-#include "shell/paths.h"
+#include "base/item_reader.h"
+#include "base/item_writer.h"
+#include "base/paths.h"
 
 namespace hozokko {
 

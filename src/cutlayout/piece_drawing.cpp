@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "shell/number_format.h"
-#include "shell/rounding.h"
+#include "base/number_format.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 

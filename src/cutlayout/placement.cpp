@@ -17,7 +17,6 @@
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/layout_rows.h"
 #include "cutlayout/placement_core.h"
-#include "shell/application_state.h"
 
 namespace hozokko {
 
@@ -158,12 +157,6 @@ int32_t autoPlace(WorkTables& work, const MaterialTables& materials, LayoutTable
         work.workTitle.ends_with(extension) ? work.workTitle : work.workTitle + extension;
     runPlacement(layout, materials, placement, language, letEventsRun);
     return partsLeftOut;
-}
-
-int32_t autoPlace(ApplicationState& state, PlacementState& placement,
-                  const LetEventsRun& letEventsRun) {
-    return autoPlace(state.work, state.materials, state.layout, placement, state.shell.language,
-                     letEventsRun);
 }
 
 } // namespace hozokko

@@ -5,15 +5,13 @@
 
 #include <cstdint>
 
-#include "cutlayout/layout_records.h"
-#include "cutlayout/material_record.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "shell/shell_state.h"
 #include "work/part_record.h"
 
 namespace hozokko {
-
-struct ApplicationState;
 
 // The full automatic layout: clears the layout, copies the work's parts in,
 // orders them, names the work file after the title (".dtz" appended unless
@@ -21,8 +19,6 @@ struct ApplicationState;
 // layout's 900 slots.
 int32_t autoPlace(WorkTables& work, const MaterialTables& materials, LayoutTables& layout,
                   PlacementState& placement, const LanguageTable& language,
-                  const LetEventsRun& letEventsRun = {});
-int32_t autoPlace(ApplicationState& state, PlacementState& placement,
                   const LetEventsRun& letEventsRun = {});
 
 // Orders layoutParts 1..layoutCount in three exchange passes: thickest

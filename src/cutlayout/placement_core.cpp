@@ -11,7 +11,7 @@
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/layout_rows.h"
 #include "cutlayout/placement.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "cutlayout/collision.h"
-#include "cutlayout/layout_records.h"
-#include "cutlayout/material_record.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "shell/shell_state.h"
 

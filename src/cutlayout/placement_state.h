@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cutlayout/layout_records.h"
+#include "work/layout_records.h"
 
 namespace hozokko {
 

@@ -22,11 +22,6 @@ struct DisplayTransform {
     vexom::Vector toSceneUnscaled(const Point3& world) const {
         return {world.x - viewCentre.x, -(world.y - viewCentre.y), -(world.z - viewCentre.z)};
     }
-    vexom::Vector toScene(const Point3& world) const {
-        const vexom::Vector v = toSceneUnscaled(world);
-        const float s = displayScale();
-        return {v.x * s, v.y * s, v.z * s};
-    }
     // The world point of a scaled scene point.
     Point3 toWorld(const vexom::Vector& scene) const {
         const float f = displayScaleDivisor / size3d;

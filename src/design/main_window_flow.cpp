@@ -6,7 +6,8 @@
 
 #include "design/design_state.h"
 #include "shell/language_table.h"
-#include "shell/rounding.h"
+#include "shell/texts.h"
+#include "base/rounding.h"
 #include "work/part_record.h"
 
 namespace hozokko {
@@ -90,87 +91,77 @@ BrowserLaunch browserLaunch(const std::string& browserCommand, const std::string
     return {browserCommand, {address}};
 }
 
-namespace {
-
-// A numbered language text, or the English text where the table has none.
-std::string numbered(const LanguageTable& language, std::string_view japanese, int number,
-                     std::string_view english) {
-    const std::string text = uiText(language, japanese, number);
-    return text.empty() ? std::string(english) : text;
-}
-
-std::string either(const LanguageTable& language, std::string_view japanese,
-                   std::string_view english) {
-    return std::string(language.isJapanese() ? japanese : english);
-}
-
-} // namespace
-
 MainWindowTexts mainWindowTexts(const LanguageTable& l) {
     MainWindowTexts t;
-    t.chooseWorkFirst = either(l, "先に図面サンプルから作品を選択して下さい。",
-                               "Please choose a work from the samples first.");
-    t.workLabelPrefix = l.isJapanese() ? "作品名 : " : numbered(l, "", 7, "Work name:") + " ";
-    t.chooseWorkPrompt = either(l, "▼作品を選んで下さい。", "▼ Choose a work.");
-    t.resizePrompt = either(l, "▼作品の大きさを変えて下さい。", "▼ Change the size of the work.");
-    t.drawingsPrompt = either(l, "▼印刷したい図面を選んで下さい。", "▼ Choose a drawing to print.");
-    t.savePrompt = either(l, "▼「ほぞっこ」で編集出来る図面データを作成します。",
-                          "▼ Make drawing data that the full edition can edit.");
-    t.tabChoose = numbered(l, "作品選択", 245, "Choose a work");
-    t.tabResize = numbered(l, "サイズ変更", 56, "Change size");
-    t.tabDrawings = either(l, "図面印刷", "Drawings");
-    t.tabSave = numbered(l, "図面データ保管", 247, "Save drawing data");
-    t.sizeFrame = either(l, "作品サイズ(mm)", "Size of the work (mm)");
-    t.optionsFrame = either(l, "立体表示オプション", "Display options");
-    t.controlFrame = either(l, "3Dコントロール", "3D control");
-    t.width = numbered(l, "幅", 135, "Width");
-    t.height = either(l, "高さ", "Height");
-    t.depth = either(l, "奥行", "Depth");
-    t.openedSize = either(l, "元のサイズ", "Opened");
-    t.newSize = either(l, "新しいサイズ", "New");
-    t.dimensionDrawing = numbered(l, "寸法図", 55, "Dimension drawing");
-    t.cutLayout = numbered(l, "木取り図", 180, "Cut layout");
+    t.chooseWorkFirst = text(l, {"先に図面サンプルから作品を選択して下さい。", "Please choose a work from the samples first."});
+    t.workLabelPrefix = l.isJapanese() ? "作品名 : " : text(l, {"作品名", 7}) + " ";
+    t.chooseWorkPrompt = text(l, {"▼作品を選んで下さい。", "▼ Choose a work."});
+    t.resizePrompt = text(l, {"▼作品の大きさを変えて下さい。", "▼ Change the size of the work."});
+    t.drawingsPrompt = text(l, {"▼印刷したい図面を選んで下さい。", "▼ Choose a drawing to print."});
+    t.savePrompt = text(l, {"▼「ほぞっこ」で編集出来る図面データを作成します。", "▼ Make drawing data that the full edition can edit."});
+    t.tabChoose = text(l, {"作品選択", 245});
+    t.tabResize = text(l, {"サイズ変更", 56});
+    t.tabDrawings = text(l, {"図面印刷", "Drawings"});
+    t.tabSave = text(l, {"図面データ保管", 247});
+    t.sizeFrame = text(l, {"作品サイズ(mm)", "Size of the work (mm)"});
+    t.optionsFrame = text(l, {"立体表示オプション", "Display options"});
+    t.controlFrame = text(l, {"3Dコントロール", "3D control"});
+    t.width = text(l, {"幅", 135});
+    t.height = text(l, {"高さ", "Height"});
+    t.depth = text(l, {"奥行", "Depth"});
+    t.openedSize = text(l, {"元のサイズ", "Opened"});
+    t.newSize = text(l, {"新しいサイズ", "New"});
+    t.dimensionDrawing = text(l, {"寸法図", 55});
+    t.cutLayout = text(l, {"木取り図", 180});
     t.notYetAvailable =
-        either(l, "この機能は次の版で使えるようになります。", "This comes in a later version.");
-    t.saveV1 = either(l, "ほぞっこV1用図面データを保管", "Save drawing data for hozokko V1");
-    t.saveV2 = either(l, "ほぞっこV2用図面データを保管", "Save drawing data for hozokko V2");
-    t.drawingNameFrame = either(l, "図面名", "Drawing name");
-    t.viewTop = either(l, "上", "Top");
-    t.viewFront = either(l, "前", "Front");
-    t.viewRight = either(l, "右", "Right");
-    t.viewReset = either(l, "ﾘｾｯﾄ", "Reset");
+        text(l, {"この機能は次の版で使えるようになります。", "This comes in a later version."});
+    t.saveV1 = text(l, {"ほぞっこV1用図面データを保管", "Save drawing data for hozokko V1"});
+    t.saveV2 = text(l, {"ほぞっこV2用図面データを保管", "Save drawing data for hozokko V2"});
+    t.drawingNameFrame = text(l, {"図面名", "Drawing name"});
+    t.viewTop = text(l, {"上", "Top"});
+    t.viewFront = text(l, {"前", "Front"});
+    t.viewRight = text(l, {"右", "Right"});
+    t.viewReset = text(l, {"ﾘｾｯﾄ", "Reset"});
     t.viewTopTip =
-        either(l, "3D表示を上面から見た位置にセットします。", "Show the work from the top.");
+        text(l, {"3D表示を上面から見た位置にセットします。", "Show the work from the top."});
     t.viewRightTip =
-        either(l, "3D表示を右側面から見た位置にセットします。", "Show the work from the right.");
-    t.turnLeft = either(l, "左回転", "Turn left");
-    t.turnRight = either(l, "右回転", "Turn right");
-    t.turnUp = either(l, "上回転", "Turn up");
-    t.turnDown = either(l, "下回転", "Turn down");
-    t.wireframe = either(l, "ワイヤー", "Wire frame");
-    t.seeThrough = either(l, "透かし", "See-through");
-    t.byType = either(l, "色分け", "By type");
-    t.autoTurn = either(l, "自動回転", "Turn");
+        text(l, {"3D表示を右側面から見た位置にセットします。", "Show the work from the right."});
+    t.turnLeft = text(l, {"左回転", "Turn left"});
+    t.turnRight = text(l, {"右回転", "Turn right"});
+    t.turnUp = text(l, {"上回転", "Turn up"});
+    t.turnDown = text(l, {"下回転", "Turn down"});
+    t.wireframe = text(l, {"ワイヤー", "Wire frame"});
+    t.seeThrough = text(l, {"透かし", "See-through"});
+    t.byType = text(l, {"色分け", "By type"});
+    t.autoTurn = text(l, {"自動回転", "Turn"});
     t.timesThree = "x3";
-    t.wireframeTip = numbered(l, "ワイヤーフレームで表示します。", 42, "");
-    t.seeThroughTip = numbered(l, "透かした状態で見ることが出来ます。", 57, "");
-    t.byTypeTip = numbered(l, "材料の違いを色分けして表示します。", 39, "");
-    t.autoTurnTip = numbered(l, "自動的に回転します。", 239, "");
-    t.fartherAway = either(l, "<-遠くから見る", "<- Farther");
-    t.closerUp = either(l, "近くで見る->", "Closer ->");
-    t.centre = either(l, "中心表示", "Centre");
-    t.centreTip = numbered(l, "選択している材料を中心に表示します。", 43, "");
-    t.ruleEditor = either(l, "変化量設定", "Resize rules");
-    t.saveThumbnail = either(l, "立体イメージ保管", "Save 3D image");
-    t.thumbnailSaved = either(l, "立体イメージを保管しました。\n", "The 3D image was saved.\n");
+    t.wireframeTip = text(l, {"ワイヤーフレームで表示します。", 42});
+    t.seeThroughTip = text(l, {"透かした状態で見ることが出来ます。", 57});
+    t.byTypeTip = text(l, {"材料の違いを色分けして表示します。", 39});
+    t.autoTurnTip = text(l, {"自動的に回転します。", 239});
+    t.fartherAway = text(l, {"<-遠くから見る", "<- Farther"});
+    t.closerUp = text(l, {"近くで見る->", "Closer ->"});
+    t.centre = text(l, {"中心表示", "Centre"});
+    t.centreTip = text(l, {"選択している材料を中心に表示します。", 43});
+    t.ruleEditor = text(l, {"変化量設定", "Resize rules"});
+    t.saveThumbnail = text(l, {"立体イメージ保管", "Save 3D image"});
+    t.thumbnailSaved = text(l, {"立体イメージを保管しました。\n", "The 3D image was saved.\n"});
     t.thumbnailFailed =
-        either(l, "立体イメージを保管出来ませんでした。\n", "The 3D image could not be saved.\n");
-    t.makerLink = either(l, "ほぞっこのホームページ", "hozokko web site");
+        text(l, {"立体イメージを保管出来ませんでした。\n", "The 3D image could not be saved.\n"});
+    t.makerLink = text(l, {"ほぞっこのホームページ", "hozokko web site"});
     return t;
 }
 
 std::string workLabel(const LanguageTable& language, const std::string& workName) {
     return mainWindowTexts(language).workLabelPrefix + workName;
+}
+
+std::string mainWindowCaption(const LanguageTable& language, const std::string& appTitle) {
+    const std::string version = HOZOKKO_VERSION;
+    if (language.isJapanese())
+        return appTitle + "Ver " + version + " ";
+    return text(language, LanguageText{"", 0}) + text(language, LanguageText{"", 1}) + "  Ver " +
+           version;
 }
 
 } // namespace hozokko

@@ -102,4 +102,7 @@ MainWindowTexts mainWindowTexts(const LanguageTable& language);
 // "作品名 : " and the work's display name.
 std::string workLabel(const LanguageTable& language, const std::string& workName);
 
+// The caption of the main window: the title and the program's version.
+std::string mainWindowCaption(const LanguageTable& language, const std::string& appTitle);
+
 } // namespace hozokko

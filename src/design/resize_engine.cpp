@@ -5,10 +5,11 @@
 #include <cctype>
 #include <cmath>
 
-#include "shell/application_state.h"
-#include "shell/item_reader.h"
-#include "shell/rounding.h"
-#include "shell/text_value.h"
+#include "design/design_state.h"
+#include "work/part_record.h"
+#include "base/item_reader.h"
+#include "base/rounding.h"
+#include "base/text_value.h"
 #include "work/work_geometry.h"
 #include "work/work_tables.h"
 
@@ -91,10 +92,10 @@ void repeatAlong(WorkTables& work, int i, int direction) {
 
 } // namespace
 
-float sizeDelta(const ApplicationState& state, int direction) {
+float sizeDelta(const DesignState& design, int direction) {
     const auto d = static_cast<std::size_t>(direction);
-    return static_cast<float>(textValue(state.design.newSizeText[d]) -
-                              textValue(state.design.openedSizeText[d]));
+    return static_cast<float>(textValue(design.newSizeText[d]) -
+                              textValue(design.openedSizeText[d]));
 }
 
 void rebuildRepeats(WorkTables& work) {
@@ -103,16 +104,13 @@ void rebuildRepeats(WorkTables& work) {
             repeatAlong(work, i, direction);
 }
 
-void applySizeChange(ApplicationState& state, int direction, const SceneHooks& scene) {
+void applySizeChange(WorkTables& work, DesignState& design, int direction, const SceneHooks& scene) {
     const auto d = static_cast<std::size_t>(direction);
-    DesignState& design = state.design;
     const int32_t value = design.sizeControls[d].value;
     if (static_cast<double>(value) != 10.0 * textValue(design.newSizeText[d]))
         design.newSizeText[d] = std::to_string(static_cast<int32_t>(intFloor(value / 10.0)));
-
-    WorkTables& work = state.work;
     work.partCount = work.openedPartCount;
-    const float delta = sizeDelta(state, direction);
+    const float delta = sizeDelta(design, direction);
     for (int i = 1; i <= work.openedPartCount; ++i) {
         PartRecord& part = work.parts[static_cast<std::size_t>(i)];
         PartRecord& base = work.baseParts[static_cast<std::size_t>(i)];
@@ -127,15 +125,14 @@ void applySizeChange(ApplicationState& state, int direction, const SceneHooks& s
             part.width = base.width + delta * rule.Wide / 100;
     }
     rebuildRepeats(work);
-    recentreWork(state, scene);
+    recentreWork(work, design, scene);
     if (scene.rebuildScene)
         scene.rebuildScene();
 }
 
-void applyAllRules(ApplicationState& state, const SceneHooks& scene) {
-    WorkTables& work = state.work;
-    const std::array<float, 3> delta = {sizeDelta(state, 0), sizeDelta(state, 1),
-                                        sizeDelta(state, 2)};
+void applyAllRules(WorkTables& work, DesignState& design, const SceneHooks& scene) {
+    const std::array<float, 3> delta = {sizeDelta(design, 0), sizeDelta(design, 1),
+                                        sizeDelta(design, 2)};
     for (int i = 1; i <= work.partCount; ++i) {
         PartRecord& part = work.parts[static_cast<std::size_t>(i)];
         PartRecord& base = work.baseParts[static_cast<std::size_t>(i)];
@@ -152,7 +149,7 @@ void applyAllRules(ApplicationState& state, const SceneHooks& scene) {
     for (int i = 1; i <= work.partCount; ++i) {
         const PartRecord& part = work.parts[static_cast<std::size_t>(i)];
         for (std::size_t r = 0; r < 3; ++r) {
-            SizeControl& control = state.design.sizeControls[r];
+            SizeControl& control = design.sizeControls[r];
             if (part.rules[r].Wmin != 0)
                 control.min = cInt(part.rules[r].Wmin * 10.0);
             if (part.rules[r].Wmax != 0)
@@ -160,15 +157,13 @@ void applyAllRules(ApplicationState& state, const SceneHooks& scene) {
         }
     }
     for (int direction = 0; direction < 3; ++direction)
-        applySizeChange(state, direction, scene);
-    recentreWork(state, scene);
+        applySizeChange(work, design, direction, scene);
+    recentreWork(work, design, scene);
     if (scene.rebuildScene)
         scene.rebuildScene();
 }
 
-void computeWorkBox(ApplicationState& state) {
-    DesignState& design = state.design;
-    WorkTables& work = state.work;
+void computeWorkBox(WorkTables& work, DesignState& design) {
     if (work.partCount == 0) {
         design.boxMin = {6750, 6750, 6750};
         design.boxMax = {8250, 8250, 8250};
@@ -208,9 +203,7 @@ void computeWorkBox(ApplicationState& state) {
     }
 }
 
-void computeWorkCentre(ApplicationState& state) {
-    DesignState& design = state.design;
-    WorkTables& work = state.work;
+void computeWorkCentre(WorkTables& work, DesignState& design) {
     if (design.centreOnCurrentPart && work.currentPart >= 1 &&
         work.currentPart <= work.partCount) {
         const PartRecord& part = work.parts[static_cast<std::size_t>(work.currentPart)];
@@ -225,17 +218,15 @@ void computeWorkCentre(ApplicationState& state) {
     design.viewCentre = design.workCentre;
 }
 
-void recentreWork(ApplicationState& state, const SceneHooks& scene) {
+void recentreWork(WorkTables& work, DesignState& design, const SceneHooks& scene) {
     if (scene.updateAllCorners)
         scene.updateAllCorners();
-    computeWorkBox(state);
-    WorkTables& work = state.work;
-    DesignState& design = state.design;
+    computeWorkBox(work, design);
     // The size and the shift always come from the whole work's box; with the
     // current-part option the box would otherwise be left from an earlier call.
     const bool partOnly = design.centreOnCurrentPart;
     design.centreOnCurrentPart = false;
-    computeWorkBox(state);
+    computeWorkBox(work, design);
     work.workSize = {snapToGrid(design.boxMax.x - design.boxMin.x),
                      snapToGrid(design.boxMax.y - design.boxMin.y),
                      snapToGrid(design.boxMax.z - design.boxMin.z)};
@@ -256,9 +247,7 @@ void recentreWork(ApplicationState& state, const SceneHooks& scene) {
         work.parts[static_cast<std::size_t>(work.currentPart)].selected = 0;
 }
 
-void applySizeLimits(ApplicationState& state, bool fromSlotZero) {
-    WorkTables& work = state.work;
-    DesignState& design = state.design;
+void applySizeLimits(WorkTables& work, DesignState& design, bool fromSlotZero) {
     const auto limitFrom = [&design](const PartRecord& part) {
         for (std::size_t r = 0; r < 3; ++r) {
             const ResizeRule& rule = part.rules[r];

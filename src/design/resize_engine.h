@@ -8,7 +8,8 @@
 
 namespace hozokko {
 
-struct ApplicationState;
+struct DesignState;
+struct WorkTables;
 struct WorkTables;
 
 // What the 3D scene does for the engine; empty functions do nothing.
@@ -21,42 +22,42 @@ struct SceneHooks {
 
 // Apply the change of one direction (ruleW, ruleH, ruleD): run when the value
 // of that size control changes.
-void applySizeChange(ApplicationState& state, int direction, const SceneHooks& scene);
-inline void applyWidthChange(ApplicationState& state, const SceneHooks& scene) {
-    applySizeChange(state, 0, scene);
+void applySizeChange(WorkTables& work, DesignState& design, int direction, const SceneHooks& scene);
+inline void applyWidthChange(WorkTables& work, DesignState& design, const SceneHooks& scene) {
+    applySizeChange(work, design, 0, scene);
 }
-inline void applyHeightChange(ApplicationState& state, const SceneHooks& scene) {
-    applySizeChange(state, 1, scene);
+inline void applyHeightChange(WorkTables& work, DesignState& design, const SceneHooks& scene) {
+    applySizeChange(work, design, 1, scene);
 }
-inline void applyDepthChange(ApplicationState& state, const SceneHooks& scene) {
-    applySizeChange(state, 2, scene);
+inline void applyDepthChange(WorkTables& work, DesignState& design, const SceneHooks& scene) {
+    applySizeChange(work, design, 2, scene);
 }
 
 // After the rules were edited: every coordinate from the base through all
 // three rules, the limits from the rules, then the three changes again.
-void applyAllRules(ApplicationState& state, const SceneHooks& scene);
+void applyAllRules(WorkTables& work, DesignState& design, const SceneHooks& scene);
 
 // Appends the repeat copies of every part that repeats (W, H, D per part).
 void rebuildRepeats(WorkTables& work);
 
 // Brings the centre of the corners' bounding box to (7500, 7500, 7500), in
 // `parts` and in `baseParts`, and updates `workSize`.
-void recentreWork(ApplicationState& state, const SceneHooks& scene);
+void recentreWork(WorkTables& work, DesignState& design, const SceneHooks& scene);
 
 // Bounding box of the corners of the parts that are not deleted (snapped),
 // or only the view centre with the current-part option.
-void computeWorkBox(ApplicationState& state);
+void computeWorkBox(WorkTables& work, DesignState& design);
 
 // Centre of the parts' centre lines (or of the current part's) as the view
 // centre.
-void computeWorkCentre(ApplicationState& state);
+void computeWorkCentre(WorkTables& work, DesignState& design);
 
 // Min, Max and steps of the size controls from the rules of parts
 // 1..partCount, or from the rules held in slot 0 (which also greys out the
 // boxes whose control cannot move).
-void applySizeLimits(ApplicationState& state, bool fromSlotZero = false);
+void applySizeLimits(WorkTables& work, DesignState& design, bool fromSlotZero = false);
 
 // The change of one direction: the new size minus the opened size, in mm.
-float sizeDelta(const ApplicationState& state, int direction);
+float sizeDelta(const DesignState& design, int direction);
 
 } // namespace hozokko

@@ -9,8 +9,11 @@
 #include "platform/vexom/retained_mode_utility.h"
 #include "platform/vexom/vexom.h"
 #include "scene/mesh_extrusion.h"
-#include "shell/application_state.h"
-#include "shell/paths.h"
+#include "design/design_state.h"
+#include "shell/shell_state.h"
+#include "work/material_record.h"
+#include "work/part_record.h"
+#include "base/paths.h"
 #include "work/work_tables.h"
 
 namespace hozokko {
@@ -75,10 +78,10 @@ void WorkScene::attach(int32_t partIndex, MeshBuilder& group, bool selected) {
 }
 
 void WorkScene::buildPart(int32_t partIndex, bool quick) {
-    WorkTables& work = state_.work;
+    WorkTables& work = tables_.work;
     PartRecord& part = work.parts[static_cast<std::size_t>(partIndex)];
     removePartMesh(partIndex);
-    cornerSetup(part, state_.materials);
+    cornerSetup(part, tables_.materials);
     MeshBuilder group = engine_.CreateMeshBuilder();
     const bool selected = part.selected != 0;
     if (part.deleted == -1) {
@@ -86,8 +89,8 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
         return;
     }
 
-    const MaterialRecord& material = materialOf(state_.materials, part.material);
-    const float w = partWidth(part, state_.materials) / 2;
+    const MaterialRecord& material = materialOf(tables_.materials, part.material);
+    const float w = partWidth(part, tables_.materials) / 2;
     const float t = material.thickness / 2;
     const float length = part.length;
     const OutlinePoint outline[] = {{w, t}, {-w, t}, {-w, -t}, {w, -t}};
@@ -109,7 +112,7 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
     } else if (model) {
         outlineVertices(prism, outline, outline, -length, yOffsets, length, creaseAngle);
         loaded = engine_.CreateMeshBuilder();
-        loaded->Load(joinPath(state_.shell.programFolder, "teapot.x"));
+        loaded->Load(joinPath(tables_.shell.programFolder, "teapot.x"));
         loaded->setColor(D3DRMCreateColorRGBA(0.7f, 0.5f, 0, 1));
         loaded->size(modelScale, modelScale, modelScale);
         work.partAlpha = modelBuildAlpha;
@@ -127,7 +130,7 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
         colour = D3DRMCreateColorRGBA(1, 1, 0, 0.1f);
     } else if (options.byType) {
         const auto type = static_cast<std::size_t>(std::max<int16_t>(part.typeNumber, 0));
-        const auto& palette = state_.shell.palette.paletteColour;
+        const auto& palette = tables_.shell.palette.paletteColour;
         colour =
             d3dConvertColor(type < palette.size() ? static_cast<int32_t>(palette[type]) : 0, alpha);
     } else if (quick) {
@@ -209,14 +212,14 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
 }
 
 void WorkScene::buildPartMesh(int32_t partIndex) {
-    WorkTables& work = state_.work;
+    WorkTables& work = tables_.work;
     if (!sceneBuilt_ || work.partCount <= 0 || !engine_.Initialized())
         return;
     engine_.setQuality(renderQuality());
     const float alphaAtStart = work.partAlpha;
     int32_t first = partIndex, last = partIndex;
     if (partIndex == 0) {
-        computeWorkCentre(state_);
+        computeWorkCentre(tables_.work, tables_.design);
         first = 1;
         last = std::min(work.partCount, WorkTables::capacity);
         // Meshes of parts that no longer exist (fewer repeat copies) go too.
@@ -231,12 +234,12 @@ void WorkScene::buildPartMesh(int32_t partIndex) {
 }
 
 void WorkScene::rebuildAllAfterResize() {
-    WorkTables& work = state_.work;
+    WorkTables& work = tables_.work;
     if (!sceneBuilt_ || work.partCount <= 0 || !engine_.Initialized())
         return;
     engine_.setQuality(renderQuality());
     const float alphaAtStart = work.partAlpha;
-    computeWorkCentre(state_);
+    computeWorkCentre(tables_.work, tables_.design);
     const int32_t last = std::min(work.partCount, WorkTables::capacity);
     for (int32_t i = last + 1; i <= WorkTables::capacity; ++i)
         removePartMesh(i);
@@ -246,7 +249,7 @@ void WorkScene::rebuildAllAfterResize() {
 }
 
 void WorkScene::readBack(int32_t partIndex, int mode) {
-    PartRecord& part = state_.work.parts[static_cast<std::size_t>(partIndex)];
+    PartRecord& part = tables_.work.parts[static_cast<std::size_t>(partIndex)];
     const MeshBuilder& group = partMeshes_[static_cast<std::size_t>(partIndex)];
     if (group.lp() == 0)
         return;
@@ -269,7 +272,7 @@ void WorkScene::readBack(int32_t partIndex, int mode) {
 }
 
 void WorkScene::updatePartCorners(int32_t partIndex, int mode) {
-    WorkTables& work = state_.work;
+    WorkTables& work = tables_.work;
     if (partIndex < 1 || partIndex > std::min(work.partCount, WorkTables::capacity) ||
         work.parts[static_cast<std::size_t>(partIndex)].deleted == -1)
         return;
@@ -278,21 +281,21 @@ void WorkScene::updatePartCorners(int32_t partIndex, int mode) {
 }
 
 void WorkScene::updateAllCorners() {
-    for (int32_t i = 1, last = std::min(state_.work.partCount, WorkTables::capacity); i <= last;
+    for (int32_t i = 1, last = std::min(tables_.work.partCount, WorkTables::capacity); i <= last;
          ++i)
         updatePartCorners(i, 3);
 }
 
 void WorkScene::readCornersFromMeshes() {
-    for (int32_t i = 1, last = std::min(state_.work.partCount, WorkTables::capacity); i <= last;
+    for (int32_t i = 1, last = std::min(tables_.work.partCount, WorkTables::capacity); i <= last;
          ++i)
-        if (state_.work.parts[static_cast<std::size_t>(i)].deleted != -1)
+        if (tables_.work.parts[static_cast<std::size_t>(i)].deleted != -1)
             readBack(i, 0);
 }
 
 void WorkScene::setSeeThrough(bool on) {
     options.seeThrough = on;
-    state_.work.partAlpha = on ? seeThroughAlpha : 1.0f;
+    tables_.work.partAlpha = on ? seeThroughAlpha : 1.0f;
 }
 
 void WorkScene::refreshAllParts() {
@@ -302,9 +305,9 @@ void WorkScene::refreshAllParts() {
 }
 
 void WorkScene::recolourByType() {
-    WorkTables& work = state_.work;
+    WorkTables& work = tables_.work;
     work.partAlpha = 1;
-    const auto& palette = state_.shell.palette.paletteColour;
+    const auto& palette = tables_.shell.palette.paletteColour;
     for (int32_t i = 1, last = std::min(work.partCount, WorkTables::capacity); i <= last; ++i) {
         MeshBuilder& mesh = partMeshes_[static_cast<std::size_t>(i)];
         const auto type = static_cast<std::size_t>(

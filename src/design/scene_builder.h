@@ -21,10 +21,22 @@
 
 namespace hozokko {
 
-struct ApplicationState;
+struct DesignState;
 struct LanguageTable;
 struct MaterialTables;
+struct ShellState;
+struct WorkTables;
 class Dialogs;
+
+// What the scene of a work reads and changes, and where it tells the user of
+// a failed start.
+struct WorkSceneTables {
+    WorkTables& work;
+    const MaterialTables& materials;
+    DesignState& design;
+    const ShellState& shell;
+    Dialogs& dialogs;
+};
 
 // The display options of the view.
 struct SceneViewOptions {
@@ -49,7 +61,7 @@ bool acceptEngineVersion(int32_t dxVersion, Dialogs& dialogs, const LanguageTabl
 class WorkScene {
 public:
     // A view of width x height pixels.
-    WorkScene(ApplicationState& state, int32_t width, int32_t height);
+    WorkScene(WorkSceneTables tables, int32_t width, int32_t height);
     ~WorkScene();
     WorkScene(const WorkScene&) = delete;
     WorkScene& operator=(const WorkScene&) = delete;
@@ -102,7 +114,7 @@ public:
     Direct3DRM& engine() { return engine_; }
     Frame& workFrame() { return workFrame_; }
     AxisIndicator& axisIndicator() { return axis_; }
-    ApplicationState& state() { return state_; }
+    const WorkSceneTables& tables() const { return tables_; }
 
 private:
     void buildPart(int32_t partIndex, bool quick);
@@ -111,7 +123,7 @@ private:
     void readBack(int32_t partIndex, int mode);
     void loadTextures();
 
-    ApplicationState& state_;
+    WorkSceneTables tables_;
     vexom::Handle view_ = 0;
     int32_t viewWidth_ = 0;
     Direct3DRM engine_;

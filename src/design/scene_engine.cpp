@@ -8,9 +8,13 @@
 #include "platform/vexom/vexom.h"
 #include "scene/light.h"
 #include "scene/pick.h"
-#include "shell/application_state.h"
+#include "design/design_state.h"
+#include "shell/shell_state.h"
+#include "work/material_record.h"
+#include "work/part_record.h"
 #include "shell/language_table.h"
-#include "shell/paths.h"
+#include "base/paths.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -19,15 +23,17 @@ using namespace vexom;
 namespace {
 
 constexpr int32_t driverFlags = 18;
-constexpr int oldEngineTextNumber = 267;
+constexpr LanguageText oldEngineText{"このプログラムはDirectX5のInterpolatorオブジェクトを使うので、"
+                                     "このシステムでは動作しません。",
+                                     267};
 constexpr float workFrameDistance = 60;
 // The orientation view is a small square.
 constexpr int32_t axisViewSize = 96;
 // Images of the image list behind the five wood textures, in slot order.
 constexpr std::array<int, 5> woodImages = {1, 2, 3, 3, 5};
 
-SceneMessages messagesOf(ApplicationState& state) {
-    return SceneMessages{&state.dialogs, &state.shell.language};
+SceneMessages messagesOf(const WorkSceneTables& tables) {
+    return SceneMessages{&tables.dialogs, &tables.shell.language};
 }
 
 } // namespace
@@ -36,17 +42,14 @@ bool acceptEngineVersion(int32_t dxVersion, Dialogs& dialogs, const LanguageTabl
     if (dxVersion > 4)
         return true;
     dialogs.showMessage(
-        language.isJapanese()
-            ? std::string("このプログラムはDirectX5のInterpolatorオブジェクトを使うので、"
-                          "このシステムでは動作しません。")
-            : languageText(language, oldEngineTextNumber),
+        text(language, oldEngineText),
         {}, MessageIcon::warning);
     return false;
 }
 
-WorkScene::WorkScene(ApplicationState& state, int32_t width, int32_t height)
-    : state_(state), view_(d3dCreateView(width, height)), viewWidth_(width),
-      engine_(messagesOf(state)), axis_(messagesOf(state), axisViewSize, axisViewSize),
+WorkScene::WorkScene(WorkSceneTables tables, int32_t width, int32_t height)
+    : tables_(tables), view_(d3dCreateView(width, height)), viewWidth_(width),
+      engine_(messagesOf(tables)), axis_(messagesOf(tables), axisViewSize, axisViewSize),
       partMeshes_(WorkTables::capacity + 1), lastUnselectedColour_(d3dConvertColor(woodColour, 1)) {
 }
 
@@ -61,7 +64,7 @@ void WorkScene::setViewSize(int32_t width, int32_t height) {
 }
 
 DisplayTransform WorkScene::displayTransform() const {
-    return {state_.design.viewCentre, static_cast<float>(options.size3d)};
+    return {tables_.design.viewCentre, static_cast<float>(options.size3d)};
 }
 
 int32_t WorkScene::renderQuality() const {
@@ -90,7 +93,7 @@ EngineStart WorkScene::startEngine() {
         engine_.Quit();
         return EngineStart::failed;
     }
-    if (!acceptEngineVersion(engine_.DxVersion(), state_.dialogs, state_.shell.language)) {
+    if (!acceptEngineVersion(engine_.DxVersion(), tables_.dialogs, tables_.shell.language)) {
         engine_.Quit();
         return EngineStart::tooOld;
     }
@@ -123,7 +126,7 @@ EngineStart WorkScene::startEngine() {
 }
 
 void WorkScene::loadTextures() {
-    const std::string folder = joinPath(state_.shell.programFolder, "textures");
+    const std::string folder = joinPath(tables_.shell.programFolder, "textures");
     for (std::size_t slot = 0; slot < woodImages.size(); ++slot) {
         const std::string file =
             joinPath(folder, "wood" + std::to_string(woodImages[slot]) + ".bmp");
@@ -174,7 +177,7 @@ int32_t WorkScene::pickPart(int32_t x, int32_t y) {
         const std::unique_ptr<SceneObject> object = pick.PickedObject(k);
         if (!object || object->lp() == 0)
             continue;
-        for (int32_t i = 1; i <= state_.work.partCount; ++i)
+        for (int32_t i = 1; i <= tables_.work.partCount; ++i)
             if (partMeshes_[static_cast<std::size_t>(i)].lp() == object->lp())
                 return i;
     }

@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/application_state.h"
-#include "shell/item_reader.h"
-#include "shell/item_writer.h"
-#include "shell/rounding.h"
+#include "design/design_state.h"
+#include "work/part_record.h"
+#include "base/item_reader.h"
+#include "base/item_writer.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 
@@ -17,76 +18,74 @@ constexpr int enterKey = 13;
 constexpr int silentTicks = 9;
 constexpr int lastTick = 100;
 
-SizeControl& controlOf(ApplicationState& state, int direction) {
-    return state.design.sizeControls[static_cast<std::size_t>(direction)];
+SizeControl& controlOf(DesignState& design, int direction) {
+    return design.sizeControls[static_cast<std::size_t>(direction)];
 }
 
 } // namespace
 
-bool setSizeValue(ApplicationState& state, int direction, int value, const SceneHooks& scene) {
-    SizeControl& control = controlOf(state, direction);
+bool setSizeValue(WorkTables& work, DesignState& design, int direction, int value, const SceneHooks& scene) {
+    SizeControl& control = controlOf(design, direction);
     value = std::clamp(value, control.min, std::max(control.min, control.max));
     if (value == control.value)
         return false;
     control.value = value;
-    applySizeChange(state, direction, scene);
+    applySizeChange(work, design, direction, scene);
     return true;
 }
 
-int newSizeKey(ApplicationState& state, int direction, const std::string& text, int keyCode,
+int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::string& text, int keyCode,
                const SceneHooks& scene) {
     if (keyCode != enterKey)
         return -1;
     const double typed = parseItemNumber(text).value_or(0.0);
     if (typed <= 0)
         return -1;
-    SizeControl& control = controlOf(state, direction);
+    SizeControl& control = controlOf(design, direction);
     const double size = std::clamp(typed, control.min / 10.0, control.max / 10.0);
-    auto& box = state.design.newSizeText[static_cast<std::size_t>(direction)];
+    auto& box = design.newSizeText[static_cast<std::size_t>(direction)];
     box = formatDouble(size);
-    setSizeValue(state, direction, cLng(size * 10), scene);
+    setSizeValue(work, design, direction, cLng(size * 10), scene);
     return std::min(direction + 1, 2);
 }
 
-void stepClick(ApplicationState& state, int direction, int sign, const SceneHooks& scene) {
-    const SizeControl& control = controlOf(state, direction);
+void stepClick(WorkTables& work, DesignState& design, int direction, int sign, const SceneHooks& scene) {
+    const SizeControl& control = controlOf(design, direction);
     const int next =
         static_cast<int>(intFloor((control.value + sign * control.smallChange) / 10.0)) * 10;
     if ((sign > 0 && next <= control.max) || (sign < 0 && next >= control.min))
-        setSizeValue(state, direction, next, scene);
+        setSizeValue(work, design, direction, next, scene);
 }
 
-void pressStepButton(ApplicationState& state, int direction, int sign) {
-    state.design.autoRepeat = {direction, sign, 0};
+void pressStepButton(DesignState& design, int direction, int sign) {
+    design.autoRepeat = {direction, sign, 0};
 }
 
-bool stepButtonTick(ApplicationState& state, const SceneHooks& scene) {
-    AutoRepeat& repeat = state.design.autoRepeat;
+bool stepButtonTick(WorkTables& work, DesignState& design, const SceneHooks& scene) {
+    AutoRepeat& repeat = design.autoRepeat;
     if (repeat.direction < 0)
         return false;
     ++repeat.ticks;
     if (repeat.ticks <= silentTicks || repeat.ticks > lastTick)
         return false;
-    const SizeControl& control = controlOf(state, repeat.direction);
+    const SizeControl& control = controlOf(design, repeat.direction);
     const int next = control.value + 10 * repeat.sign;
     if (next < control.min || next > control.max)
         return false;
-    return setSizeValue(state, repeat.direction, next, scene);
+    return setSizeValue(work, design, repeat.direction, next, scene);
 }
 
-void releaseStepButton(ApplicationState& state) { state.design.autoRepeat = {}; }
+void releaseStepButton(DesignState& design) { design.autoRepeat = {}; }
 
-void dragSizeThumb(ApplicationState& state, int direction, int value, const SceneHooks& scene) {
-    state.design.newSizeText[static_cast<std::size_t>(direction)] =
+void dragSizeThumb(WorkTables& work, DesignState& design, int direction, int value, const SceneHooks& scene) {
+    design.newSizeText[static_cast<std::size_t>(direction)] =
         std::to_string(static_cast<int>(intFloor(value / 10.0)));
-    SizeControl& control = controlOf(state, direction);
+    SizeControl& control = controlOf(design, direction);
     control.value = std::clamp(value, control.min, std::max(control.min, control.max));
-    applySizeChange(state, direction, scene);
+    applySizeChange(work, design, direction, scene);
 }
 
-void showOpenedSize(ApplicationState& state, const SceneHooks& scene) {
-    WorkTables& work = state.work;
-    DesignState& design = state.design;
+void showOpenedSize(WorkTables& work, DesignState& design, const SceneHooks& scene) {
     for (std::size_t d = 0; d < 3; ++d) {
         work.openedSize[d] = work.workSize[d];
         design.openedSizeText[d] = formatSingle(work.openedSize[d]);
@@ -94,11 +93,11 @@ void showOpenedSize(ApplicationState& state, const SceneHooks& scene) {
     for (int d = 0; d < 3; ++d) {
         // Setting the control fires its change, which shows whole millimetres
         // and applies the fraction as a first delta.
-        SizeControl& control = controlOf(state, d);
+        SizeControl& control = controlOf(design, d);
         const int value = cInt(work.openedSize[static_cast<std::size_t>(d)] * 10.0);
         if (control.value != value) {
             control.value = std::clamp(value, control.min, std::max(control.min, control.max));
-            applySizeChange(state, d, scene);
+            applySizeChange(work, design, d, scene);
         }
     }
 }

@@ -9,37 +9,38 @@
 
 namespace hozokko {
 
-struct ApplicationState;
+struct DesignState;
+struct WorkTables;
 
 // Sets a control's value; a changed value applies that direction's change.
 // Returns true when the value changed.
-bool setSizeValue(ApplicationState& state, int direction, int value, const SceneHooks& scene);
+bool setSizeValue(WorkTables& work, DesignState& design, int direction, int value, const SceneHooks& scene);
 
 // A key typed in a new-size box whose text is `text`. Enter with a size
 // above 0 clamps the text into the control's range, applies it and returns
 // the box that takes the focus next (W to H to D; D stays); any other key
 // returns -1 and does nothing.
-int newSizeKey(ApplicationState& state, int direction, const std::string& text, int keyCode,
+int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::string& text, int keyCode,
                const SceneHooks& scene);
 
 // A click on "+" (sign +1) or "-" (sign -1): one step in whole millimetres
 // when the result stays within the control's range.
-void stepClick(ApplicationState& state, int direction, int sign, const SceneHooks& scene);
+void stepClick(WorkTables& work, DesignState& design, int direction, int sign, const SceneHooks& scene);
 
 // Press-and-hold of "+" or "-": press, then one call per 100-ms timer tick
 // while held, then release. Nothing happens for the first 9 ticks; from the
 // 10th on each tick moves 1 mm while within range; after 100 ticks the
 // value stops changing. Returns true when a tick changed the value.
-void pressStepButton(ApplicationState& state, int direction, int sign);
-bool stepButtonTick(ApplicationState& state, const SceneHooks& scene);
-void releaseStepButton(ApplicationState& state);
+void pressStepButton(DesignState& design, int direction, int sign);
+bool stepButtonTick(WorkTables& work, DesignState& design, const SceneHooks& scene);
+void releaseStepButton(DesignState& design);
 
 // The thumb of a size control dragged to `value`: the text follows in whole
 // millimetres and the change applies at once.
-void dragSizeThumb(ApplicationState& state, int direction, int value, const SceneHooks& scene);
+void dragSizeThumb(WorkTables& work, DesignState& design, int direction, int value, const SceneHooks& scene);
 
 // The sizes of the opened work into the opened-size and new-size boxes and
 // the controls (CInt(size x 10)).
-void showOpenedSize(ApplicationState& state, const SceneHooks& scene);
+void showOpenedSize(WorkTables& work, DesignState& design, const SceneHooks& scene);
 
 } // namespace hozokko

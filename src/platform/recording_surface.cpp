@@ -1,7 +1,7 @@
 // The recording surface of the tests, with its fixed text metric.
 #include "platform/recording_surface.h"
 
-#include "shell/utf8.h"
+#include "base/utf8.h"
 
 namespace hozokko {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/application_state.h"
-#include "shell/item_reader.h"
-#include "shell/item_writer.h"
-#include "shell/paths.h"
-#include "shell/utf8.h"
+#include "work/part_record.h"
+#include "base/item_reader.h"
+#include "base/item_writer.h"
+#include "base/paths.h"
+#include "base/utf8.h"
 
 namespace hozokko {
 
@@ -121,7 +121,7 @@ void readFixedRecords(ItemReader& reader, WorkTables& work, int fieldsPerDirecti
     }
 }
 
-void readKeyedItems(ItemReader& reader, ApplicationState& state) {
+void readKeyedItems(ItemReader& reader, WorkTables& work) {
     int part = 0;
     std::string item;
     while (!reader.atEnd()) {
@@ -134,7 +134,7 @@ void readKeyedItems(ItemReader& reader, ApplicationState& state) {
             continue;
         }
         if (item == nameKey) {
-            reader.read(state.workName);
+            reader.read(work.workName);
             continue;
         }
         std::size_t direction = 0;
@@ -145,20 +145,20 @@ void readKeyedItems(ItemReader& reader, ApplicationState& state) {
         // A part number outside the table drops its values instead of
         // writing past the end.
         if (reader.read(value) == ReadStatus::ok && isValidPartIndex(part))
-            state.work.parts[static_cast<std::size_t>(part)].rules[direction].*field->member =
+            work.parts[static_cast<std::size_t>(part)].rules[direction].*field->member =
                 value;
     }
 }
 
-void readRules(ItemReader& reader, ApplicationState& state) {
+void readRules(ItemReader& reader, WorkTables& work) {
     std::string tag;
     reader.read(tag);
     if (tag == tagV100) {
-        readFixedRecords(reader, state.work, 4);
+        readFixedRecords(reader, work, 4);
     } else if (tag == tagV101) {
-        readFixedRecords(reader, state.work, 5);
+        readFixedRecords(reader, work, 5);
     } else if (tag == tagV102) {
-        readKeyedItems(reader, state);
+        readKeyedItems(reader, work);
     }
 }
 
@@ -169,36 +169,34 @@ std::filesystem::path ruleFilePath(const std::string& systemDataPath,
     return toFilesystemPath(joinPath(systemDataPath, "data/def/" + workFileName + "._"));
 }
 
-void readResizeRules(ApplicationState& state) {
-    const std::string& systemDataPath = state.shell.settings.systemDataPath;
+void readResizeRules(WorkTables& work, const std::string& systemDataPath) {
     createRulesFolder(systemDataPath);
-    const auto path = ruleFilePath(systemDataPath, state.work.workFileName);
+    const auto path = ruleFilePath(systemDataPath, work.workFileName);
     auto reader = ItemReader::open(path);
-    if (!reader && writeResizeRules(state, state.work.workFileName))
+    if (!reader && writeResizeRules(work, systemDataPath, work.workFileName))
         reader = ItemReader::open(path);
     if (reader)
-        readRules(*reader, state);
+        readRules(*reader, work);
 }
 
-bool readResizeRulesFile(ApplicationState& state, const std::filesystem::path& path) {
+bool readResizeRulesFile(WorkTables& work, const std::filesystem::path& path) {
     auto reader = ItemReader::open(path);
     if (!reader)
         return false;
-    readRules(*reader, state);
+    readRules(*reader, work);
     return true;
 }
 
-bool writeResizeRules(const ApplicationState& state, const std::string& fileName) {
-    return !writeRuleFile(state.shell.settings.systemDataPath, fileName, state.workName,
-                          state.work.parts, state.work.partCount);
+bool writeResizeRules(const WorkTables& work, const std::string& systemDataPath,
+                      const std::string& fileName) {
+    return !writeRuleFile(systemDataPath, fileName, work.workName, work.parts, work.partCount);
 }
 
-std::string readWorkName(const ApplicationState& state, const std::string& fileName) {
+std::string readWorkName(const std::string& systemDataPath, const std::string& fileName) {
     // The default drops the last four characters: the extension with its point.
     const auto characters = utf8CharacterCount(fileName);
     std::string name = characters > 4 ? utf8Prefix(fileName, characters - 4) : std::string();
 
-    const std::string& systemDataPath = state.shell.settings.systemDataPath;
     createRulesFolder(systemDataPath);
     const auto path = ruleFilePath(systemDataPath, fileName);
     auto reader = ItemReader::open(path);

@@ -8,7 +8,6 @@
 
 namespace hozokko {
 
-struct ApplicationState;
 struct WorkTables;
 
 // systemDataPath/data/def/<work file name>._
@@ -18,18 +17,19 @@ std::filesystem::path ruleFilePath(const std::string& systemDataPath,
 // Fills the rules of the parts and `workName` from the rule file of the open
 // work (`workFileName`). A missing file is first written from the current
 // tables. Unreadable items are skipped; absent fields keep their values.
-void readResizeRules(ApplicationState& state);
+void readResizeRules(WorkTables& work, const std::string& systemDataPath);
 
 // Reads the rules and `workName` from a rule file named directly; false
 // when the file cannot be opened (nothing is written then).
-bool readResizeRulesFile(ApplicationState& state, const std::filesystem::path& path);
+bool readResizeRulesFile(WorkTables& work, const std::filesystem::path& path);
 
 // Writes the current rules and `workName` for the work file `fileName` in
 // the current layout. Returns false when the file could not be written.
-bool writeResizeRules(const ApplicationState& state, const std::string& fileName);
+bool writeResizeRules(const WorkTables& work, const std::string& systemDataPath,
+                      const std::string& fileName);
 
 // The display name stored in a work's rule file; the file name without its
 // extension when none is stored. A missing file is written first.
-std::string readWorkName(const ApplicationState& state, const std::string& fileName);
+std::string readWorkName(const std::string& systemDataPath, const std::string& fileName);
 
 } // namespace hozokko

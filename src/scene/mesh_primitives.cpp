@@ -5,7 +5,7 @@
 
 #include "platform/vexom/vexom.h"
 #include "scene/mesh_builder.h"
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 

@@ -3,8 +3,8 @@
 
 #include <system_error>
 
-#include "shell/item_reader.h"
-#include "shell/rounding.h"
+#include "base/item_reader.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 
@@ -95,10 +95,6 @@ std::string languageText(const LanguageTable& table, int number) {
     if (number < 0 || static_cast<std::size_t>(number) >= column.size())
         return {};
     return column[static_cast<std::size_t>(number)];
-}
-
-std::string uiText(const LanguageTable& table, std::string_view japanese, int number) {
-    return table.isJapanese() ? std::string(japanese) : languageText(table, number);
 }
 
 } // namespace hozokko

@@ -26,12 +26,9 @@ struct LanguageLoadOutcome {
 // Reads the language file into `table`; the caller acts on the result.
 LanguageLoadOutcome loadLanguageTable(LanguageTable& table, const std::filesystem::path& file);
 
-// Entry `number` of the chosen column; empty when there is none.
+// Entry `number` of the chosen column; empty when there is none. The texts
+// the user sees are looked up through `text` (shell/texts.h).
 std::string languageText(const LanguageTable& table, int number);
-
-// The text the user sees: the built-in Japanese text when the interface is
-// Japanese, language text `number` otherwise.
-std::string uiText(const LanguageTable& table, std::string_view japanese, int number);
 
 // Chooses the built-in Japanese texts: code "JP", column 0, and "JP" in entry
 // 0 of column 0, the entry the main window tests before replacing captions.

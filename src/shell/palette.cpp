@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "shell/rounding.h"
+#include "base/rounding.h"
 
 namespace hozokko {
 

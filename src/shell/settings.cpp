@@ -3,10 +3,11 @@
 
 #include <optional>
 
-#include "shell/item_reader.h"
-#include "shell/item_writer.h"
+#include "base/item_reader.h"
+#include "base/item_writer.h"
 #include "shell/language_table.h"
-#include "shell/paths.h"
+#include "base/paths.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -18,10 +19,9 @@ constexpr const char* userDataPathKey = "#user data path";
 constexpr const char* materialDataPathKey = "#zairyo data path";
 constexpr const char* textureOnKey = "#texture_on";
 
-constexpr const char* migrationQuestion =
-    "旧バージョンのデータをMyDocumentフォルダの下に移行します。";
-constexpr int migrationQuestionText = 167;
-constexpr int migrationTitleText = 113;
+constexpr LanguageText migrationQuestion{
+    "旧バージョンのデータをMyDocumentフォルダの下に移行します。", 167};
+constexpr LanguageText migrationTitle{"", 113};
 
 // A damaged file is rewritten and read again; a complete file written by us
 // reads to its end, so a second damaged read means the rewrite did not land.
@@ -88,9 +88,9 @@ std::optional<ItemReader> rewrite(AppSettings& settings, std::string_view docume
 
 bool askMigration(const LanguageTable& language, Dialogs& dialogs) {
     const std::string title =
-        language.isJapanese() ? std::string() : languageText(language, migrationTitleText);
-    const std::string text = uiText(language, migrationQuestion, migrationQuestionText);
-    return dialogs.showMessage(text, title, MessageIcon::question, MessageButtons::yesNo) ==
+        text(language, migrationTitle);
+    const std::string question = text(language, migrationQuestion);
+    return dialogs.showMessage(question, title, MessageIcon::question, MessageButtons::yesNo) ==
            DialogAnswer::yes;
 }
 

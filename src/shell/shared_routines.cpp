@@ -7,8 +7,8 @@
 #include <numbers>
 #include <string_view>
 
-#include "shell/rounding.h"
-#include "shell/utf8.h"
+#include "base/rounding.h"
+#include "base/utf8.h"
 
 namespace hozokko {
 

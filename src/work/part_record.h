@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/date_time.h"
+#include "base/date_time.h"
 
 namespace hozokko {
 
@@ -119,6 +119,8 @@ struct WorkTables {
 
     std::string workFileName;
     std::string workTitle;
+    // Display name of the open work, kept in its rule file.
+    std::string workName;
     // Title stored in the work file's layout section; kept, not shown.
     std::string storedTitle;
     std::array<float, 3> openedSize{};

@@ -12,13 +12,13 @@
 
 #include <fmt/format.h>
 
-#include "cutlayout/layout_record_io.h"
-#include "cutlayout/material_lines.h"
-#include "shell/application_state.h"
-#include "shell/item_reader.h"
+#include "work/layout_record_io.h"
+#include "work/material_lines.h"
+#include "work/work_document.h"
+#include "base/item_reader.h"
 #include "shell/language_table.h"
-#include "shell/number_format.h"
-#include "shell/paths.h"
+#include "base/number_format.h"
+#include "base/paths.h"
 #include "work/work_geometry.h"
 #include "work/work_tables.h"
 
@@ -102,7 +102,8 @@ private:
 };
 
 struct ReadContext {
-    ApplicationState& state;
+    WorkDocument& document;
+    const ShellState& shell;
     SectionReader& read;
     WorkReadResult& result;
     std::string tag;
@@ -110,15 +111,15 @@ struct ReadContext {
     int16_t nodeCount = 0;
 };
 
-const MaterialRecord* materialOf(const ApplicationState& state, int16_t index) {
-    const auto& materials = state.materials.workMaterials;
+const MaterialRecord* materialOf(const WorkDocument& document, int16_t index) {
+    const auto& materials = document.materials.workMaterials;
     if (index < 0 || static_cast<std::size_t>(index) >= materials.size())
         return nullptr;
     return &materials[static_cast<std::size_t>(index)];
 }
 
-float thicknessOf(const ApplicationState& state, int16_t material) {
-    const MaterialRecord* record = materialOf(state, material);
+float thicknessOf(const WorkDocument& document, int16_t material) {
+    const MaterialRecord* record = materialOf(document, material);
     return record ? record->thickness : 0.0f;
 }
 
@@ -133,8 +134,8 @@ void warnDropped(WorkReadResult& result, const LayoutBlockReport& report, const 
 // Title, stock pieces and laid parts of the cut layout.
 void readLayoutSection(ReadContext& context) {
     std::string marker;
-    context.read(marker, context.state.work.storedTitle);
-    auto& layout = context.state.layout;
+    context.read(marker, context.document.work.storedTitle);
+    auto& layout = context.document.layout;
     warnDropped(context.result, readStockBlock(context.read.items(), layout), "stock pieces");
     warnDropped(context.result, readLayoutBlock(context.read.items(), layout), "laid parts");
 }
@@ -144,7 +145,7 @@ void readMaterialSection(ReadContext& context) {
     int32_t count = 0;
     context.read(marker, count);
     const bool shortLayout = !tagAtLeast(context.tag, "V200s1");
-    auto& materials = context.state.materials.workMaterials;
+    auto& materials = context.document.materials.workMaterials;
     materials.clear();
     for (int32_t i = 0; i < count && !context.read.atEnd(); ++i) {
         if (i > INT16_MAX) {
@@ -169,7 +170,7 @@ void readMaterialSection(ReadContext& context) {
 
 void readScaleSection(ReadContext& context) {
     std::string marker;
-    auto& scale = context.state.work.scaleValues;
+    auto& scale = context.document.work.scaleValues;
     context.read(marker, scale[0], scale[1], scale[2]);
 }
 
@@ -181,7 +182,7 @@ void readDimensionLine(SectionReader& read, DimensionLine& line) {
 }
 
 void readHeaderAfterTitle(ReadContext& context) {
-    WorkHeader& header = context.state.work.header;
+    WorkHeader& header = context.document.work.header;
     context.read(header.createdDate, header.updatedDate, header.author, header.scrollTopH,
                  header.scrollSideH, header.scrollTopV, header.scrollFrontV, header.zoom);
     for (std::string& note : header.notes)
@@ -197,7 +198,7 @@ void readDimensionSection(ReadContext& context) {
     std::string marker;
     int32_t count = 0;
     context.read(marker, count);
-    auto& dimensions = context.state.dimensions;
+    auto& dimensions = context.document.dimensions;
     if (marker == "[Sunposen]") {
         // Dimension lines of the first edition cannot be shown; skip them.
         for (int32_t i = 0; i < count && !context.read.atEnd(); ++i)
@@ -238,22 +239,22 @@ void readDimensionSection(ReadContext& context) {
             readNodeCount(context);
             return;
         }
-        context.state.work.header.title = next;
+        context.document.work.header.title = next;
         readHeaderAfterTitle(context);
         context.read(marker);
         readNodeCount(context);
     }
 }
 
-std::string localisedGroup(const ApplicationState& state, const std::string& text) {
-    if (!state.shell.language.isJapanese() && text == japaneseDefaultGroup)
+std::string localisedGroup(const LanguageTable& language, const std::string& text) {
+    if (!language.isJapanese() && text == japaneseDefaultGroup)
         return englishDefaultGroup;
     return text;
 }
 
 void readTreeSection(ReadContext& context) {
-    ApplicationState& state = context.state;
-    state.partsTree.reset(state.work.workTitle);
+    WorkDocument& document = context.document;
+    document.partsTree.reset(document.work.workTitle);
     if (!context.nodeListMarkerRead) {
         std::string marker;
         context.read(marker);
@@ -264,8 +265,8 @@ void readTreeSection(ReadContext& context) {
         std::string parent, key, text, image;
         bool checked = false;
         context.read(index, parent, key, text, checked, image);
-        parent = localisedGroup(state, parent);
-        text = localisedGroup(state, text);
+        parent = localisedGroup(context.shell.language, parent);
+        text = localisedGroup(context.shell.language, text);
         if (key.starts_with("r_") || !key.starts_with("n1") || key.size() < 3)
             continue;
         int part = 0;
@@ -275,22 +276,22 @@ void readTreeSection(ReadContext& context) {
             continue;
         part = static_cast<int>(*number);
         if (part >= 0 && part <= WorkTables::capacity)
-            state.work.parts[static_cast<std::size_t>(part)].group = parent;
+            document.work.parts[static_cast<std::size_t>(part)].group = parent;
     }
 }
 
 // One record of the V105/V108/V10G layouts: a corner position and a
 // placement code that says along which axis the part runs and how it lies.
 void readLegacyPart(ReadContext& context, PartRecord& part) {
-    ApplicationState& state = context.state;
+    WorkDocument& document = context.document;
     part.colour = woodColour;
     context.read(part.material, part.length, part.legacyPlacement, part.textured, part.oldX,
                  part.oldY, part.oldZ);
     part.rotX = part.rotY = part.rotZ = noRotation;
     part.endAngles = {90, 90, 0, 0, 0};
 
-    const float w = partWidth(part, state.materials);
-    const float t = thicknessOf(state, part.material);
+    const float w = partWidth(part, document.materials);
+    const float t = thicknessOf(document, part.material);
     const float l = part.length;
     float sx = snapToGrid(part.oldX), sy = snapToGrid(part.oldY), sz = snapToGrid(part.oldZ);
     float ex = sx, ey = sy, ez = sz;
@@ -370,22 +371,22 @@ bool generatesTreeNodes(std::string_view tag) {
 }
 
 void addGeneratedTreeNodes(ReadContext& context, int index) {
-    ApplicationState& state = context.state;
-    PartRecord& part = state.work.parts[static_cast<std::size_t>(index)];
-    const std::string& groupName = state.work.defaultGroupName;
+    WorkDocument& document = context.document;
+    PartRecord& part = document.work.parts[static_cast<std::size_t>(index)];
+    const std::string& groupName = document.work.defaultGroupName;
     const std::string groupKey = "g1_" + groupName;
     if (index == 1)
-        state.partsTree.add("r_", groupKey, "_" + groupName, true);
-    const MaterialRecord* material = materialOf(state, part.material);
+        document.partsTree.add("r_", groupKey, "_" + groupName, true);
+    const MaterialRecord* material = materialOf(document, part.material);
     const std::string text = formatNumber(index, "##0") + "{ " +
                              (material ? material->name : std::string()) + " } L=" +
                              formatNumber(part.length, " ####.0");
-    state.partsTree.add(groupKey, "n1_" + std::to_string(index), text, true);
+    document.partsTree.add(groupKey, "n1_" + std::to_string(index), text, true);
     part.group = "_" + groupName;
 }
 
 void readPartRecords(ReadContext& context, Layout layout) {
-    WorkTables& work = context.state.work;
+    WorkTables& work = context.document.work;
     if (layout == Layout::unknown) {
         context.result.warnings.push_back(
             fmt::format("unknown version \"{}\": no parts were read", context.tag));
@@ -447,10 +448,11 @@ void snapCentreLines(WorkTables& work) {
 
 } // namespace
 
-WorkReadResult readWorkFile(ApplicationState& state, const WorkReadHooks& hooks) {
+WorkReadResult readWorkFile(WorkDocument document, const ShellState& shell,
+                            const WorkReadHooks& hooks) {
     WorkReadResult result;
-    WorkTables& work = state.work;
-    state.partsTree.reset(work.workTitle);
+    WorkTables& work = document.work;
+    document.partsTree.reset(work.workTitle);
     work.partCount = 0;
     work.currentPart = 0;
 
@@ -458,7 +460,7 @@ WorkReadResult readWorkFile(ApplicationState& state, const WorkReadHooks& hooks)
         !endsWithIgnoringCase(work.workFileName, ".dtf"))
         work.workFileName += ".dtz";
     const auto path =
-        toFilesystemPath(joinPath(state.shell.settings.currentWorkFolder, work.workFileName));
+        toFilesystemPath(joinPath(shell.settings.currentWorkFolder, work.workFileName));
     auto items = ItemReader::open(path);
     if (!items) {
         result.error = fmt::format("{}: the work file cannot be opened", path.string());
@@ -479,7 +481,7 @@ WorkReadResult readWorkFile(ApplicationState& state, const WorkReadHooks& hooks)
     } else {
         items->rewind();
     }
-    ReadContext context{state, read, result, result.tag};
+    ReadContext context{document, shell, read, result, result.tag};
     const std::string_view tag = result.tag;
     const Layout layout = layoutOf(tag);
 
@@ -505,7 +507,7 @@ WorkReadResult readWorkFile(ApplicationState& state, const WorkReadHooks& hooks)
     for (int i = 1; i <= work.partCount; ++i) {
         PartRecord& part = work.parts[static_cast<std::size_t>(i)];
         if (part.width == 0) {
-            if (const MaterialRecord* material = materialOf(state, part.material))
+            if (const MaterialRecord* material = materialOf(document, part.material))
                 part.width = material->width;
         }
     }

@@ -10,7 +10,8 @@
 
 namespace hozokko {
 
-struct ApplicationState;
+struct ShellState;
+struct WorkDocument;
 
 // Steps of opening that belong to the 3D scene; empty functions do nothing.
 struct WorkReadHooks {
@@ -34,7 +35,9 @@ struct WorkReadResult {
 // Reads `workFileName` from `currentWorkFolder` (".dtz" is appended to a
 // name without ".dtz" or ".dtf"). The caller has cleared the parts and
 // reset the header. On return `partCount` is the number of part records
-// read and `currentPart` is 1.
-WorkReadResult readWorkFile(ApplicationState& state, const WorkReadHooks& hooks = {});
+// read and `currentPart` is 1. Texts follow the shell's language; the file
+// is looked for in its `currentWorkFolder`.
+WorkReadResult readWorkFile(WorkDocument document, const ShellState& shell,
+                            const WorkReadHooks& hooks = {});
 
 } // namespace hozokko

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "cutlayout/layout_record_io.h"
-#include "cutlayout/material_lines.h"
-#include "shell/application_state.h"
-#include "shell/item_reader.h"
-#include "shell/number_format.h"
+#include "work/layout_record_io.h"
+#include "work/material_lines.h"
+#include "work/work_document.h"
+#include "base/item_reader.h"
+#include "base/number_format.h"
 
 namespace hozokko {
 
@@ -132,11 +132,11 @@ int16_t placementCode(const PartRecord& part) {
 
 // Sheet parts whose width differs from the sheet's get a material of their
 // own width; one such material serves every part of that width and thickness.
-void addCutSheetMaterials(ApplicationState& state) {
-    auto& materials = state.materials.workMaterials;
+void addCutSheetMaterials(WorkDocument& document) {
+    auto& materials = document.materials.workMaterials;
     const std::size_t firstAdded = materials.size();
-    for (int i = 1; i <= state.work.partCount; ++i) {
-        PartRecord& part = state.work.parts[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= document.work.partCount; ++i) {
+        PartRecord& part = document.work.parts[static_cast<std::size_t>(i)];
         if (part.deleted != 0 || part.material < 0 ||
             static_cast<std::size_t>(part.material) >= firstAdded)
             continue;
@@ -167,19 +167,19 @@ void addCutSheetMaterials(ApplicationState& state) {
 
 } // namespace
 
-void writeWorkV2(ItemWriter& writer, const ApplicationState& state) {
-    const WorkTables& work = state.work;
+void writeWorkV2(ItemWriter& writer, const WorkDocument& document) {
+    const WorkTables& work = document.work;
     writer.writeLine(std::string("V201s0"));
     writer.writeLine(std::string("[TitleName]"));
     writer.writeLine(work.workTitle);
-    writeStockBlock(writer, state.layout);
-    writeLayoutBlock(writer, state.layout);
-    writeMaterials(writer, state.materials, false);
+    writeStockBlock(writer, document.layout);
+    writeLayoutBlock(writer, document.layout);
+    writeMaterials(writer, document.materials, false);
     writer.writeLine(std::string("[scale]"));
     writer.writeLine(work.scaleValues[0], work.scaleValues[1], work.scaleValues[2]);
-    writeDimensionLines(writer, state.dimensions);
+    writeDimensionLines(writer, document.dimensions);
     writeHeader(writer, work.header);
-    writeTree(writer, state.partsTree);
+    writeTree(writer, document.partsTree);
     writer.writeLine(std::string("[data]"));
     for (int i = 1; i <= std::min(work.partCount, WorkTables::capacity); ++i) {
         const PartRecord& part = work.parts[static_cast<std::size_t>(i)];
@@ -188,17 +188,17 @@ void writeWorkV2(ItemWriter& writer, const ApplicationState& state) {
     }
 }
 
-void writeWorkV1(ItemWriter& writer, ApplicationState& state) {
+void writeWorkV1(ItemWriter& writer, WorkDocument document) {
     writer.writeLine(std::string("V10G"));
-    addCutSheetMaterials(state);
-    writeMaterials(writer, state.materials, true);
+    addCutSheetMaterials(document);
+    writeMaterials(writer, document.materials, true);
     writer.writeBare("[Sunposen]");
     writer.write(int16_t{0});
     writer.endLine();
 
     // The first edition keeps works near its origin: shift so the largest
     // coordinate of the opened work lies 100 mm inside the origin's side.
-    const WorkTables& work = state.work;
+    const WorkTables& work = document.work;
     float maxX = 0, maxY = 0, maxZ = 0;
     for (int i = 1; i <= std::min(work.openedPartCount, WorkTables::capacity); ++i) {
         const PartRecord& base = work.baseParts[static_cast<std::size_t>(i)];
@@ -223,8 +223,8 @@ void writeWorkV1(ItemWriter& writer, ApplicationState& state) {
         const int16_t code = placementCode(part);
         const float w = part.width;
         float t = 0;
-        if (part.material >= 0 && part.material < state.materials.materialCount())
-            t = state.materials.workMaterials[static_cast<std::size_t>(part.material)].thickness;
+        if (part.material >= 0 && part.material < document.materials.materialCount())
+            t = document.materials.workMaterials[static_cast<std::size_t>(part.material)].thickness;
         // From the centre line back to the part's corner.
         switch (code) {
         case 1: z -= w / 2, y -= t / 2; break;

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "shell/application_state.h"
-#include "shell/item_writer.h"
+#include "platform/dialogs.h"
+#include "work/work_document.h"
+#include "base/item_writer.h"
 #include "shell/language_table.h"
-#include "shell/paths.h"
-#include "shell/utf8.h"
+#include "shell/texts.h"
+#include "base/paths.h"
+#include "base/utf8.h"
 #include "work/work_file_writer.h"
 
 namespace hozokko {
@@ -41,54 +43,44 @@ std::string withoutExtension(const std::string& fileName) {
     return characters > 4 ? utf8Prefix(fileName, characters - 4) : std::string();
 }
 
-struct WriteError {
-    const char* japanese;
-    int number; // language text, 0 when the message has none
-};
 
 // What the user is told for a failed write, by cause.
-WriteError describeWriteError(const std::error_code& error) {
+OwnText describeWriteError(const std::error_code& error) {
     switch (static_cast<std::errc>(error.value())) {
     case std::errc::invalid_argument:
     case std::errc::filename_too_long:
     case std::errc::illegal_byte_sequence:
-        return {"ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。", 0};
+        return {"ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。",
+                "The file name is not valid: it holds characters a file name cannot have."};
     case std::errc::no_space_on_device:
         return {"ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください。",
-                0};
+                "The disk is full. Delete files you do not need and try again."};
     default:
-        return {"ディスクに書き込めませんでした。", 0};
+        return {"ディスクに書き込めませんでした。", "The file could not be written to the disk."};
     }
 }
 
-std::string text(const ApplicationState& state, std::string_view japanese, int number) {
-    if (number == 0)
-        return std::string(japanese);
-    return uiText(state.shell.language, japanese, number);
-}
+using FileWriter = std::function<void(ItemWriter&, WorkDocument&)>;
 
-using FileWriter = std::function<void(ItemWriter&, ApplicationState&)>;
-
-SaveOutcome saveThroughDialog(ApplicationState& state, const std::string& extension,
-                              const FileWriter& writeFile) {
-    Dialogs& dialogs = state.dialogs;
+SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs& dialogs,
+                              const std::string& extension, const FileWriter& writeFile) {
     SaveOutcome outcome;
     for (;;) {
         SaveFileRequest request;
-        request.folder = state.shell.settings.userDataPath;
-        request.fileName = withWorkExtension(state.work.workFileName, extension);
+        request.folder = shell.settings.userDataPath;
+        request.fileName = withWorkExtension(document.work.workFileName, extension);
         request.filter = "*" + extension;
         request.defaultExtension = extension.substr(1);
         const SaveFileAnswer answer = dialogs.askSaveFile(request);
         if (answer.outcome == SaveFileAnswer::Outcome::cancelled) {
-            dialogs.showMessage(text(state, "登録されずに終了しました。", 31),
-                                text(state, "注意メッセージ", 30), MessageIcon::information);
+            dialogs.showMessage(text(shell.language, {"登録されずに終了しました。", 31}),
+                                text(shell.language, {"注意メッセージ", 30}), MessageIcon::information);
             outcome.result = SaveResult::cancelled;
             return outcome;
         }
         if (answer.outcome == SaveFileAnswer::Outcome::failed) {
-            dialogs.showMessage(text(state, "データを保管できませんでした。", 184),
-                                text(state, "エラーメッセージ", 185), MessageIcon::warning);
+            dialogs.showMessage(text(shell.language, {"データを保管できませんでした。", 184}),
+                                text(shell.language, {"エラーメッセージ", 185}), MessageIcon::warning);
             outcome.result = SaveResult::failed;
             return outcome;
         }
@@ -101,8 +93,8 @@ SaveOutcome saveThroughDialog(ApplicationState& state, const std::string& extens
             fileName = chosen.string();
         fileName = withWorkExtension(fileName, extension);
         if (utf8CharacterCount(fileName) <= 4) {
-            dialogs.showMessage(text(state, "ファイル名が正しくありません。", 186),
-                                text(state, "エラーメッセージ", 185), MessageIcon::warning);
+            dialogs.showMessage(text(shell.language, {"ファイル名が正しくありません。", 186}),
+                                text(shell.language, {"エラーメッセージ", 185}), MessageIcon::warning);
             continue;
         }
         const std::string folder = chosen.parent_path().string();
@@ -110,26 +102,25 @@ SaveOutcome saveThroughDialog(ApplicationState& state, const std::string& extens
         std::error_code ignored;
         if (fs::exists(target, ignored)) {
             const DialogAnswer overwrite = dialogs.showMessage(
-                text(state,
-                     "すでに同じ名前の作品が登録されています。上書きしてよろしいですか?", 187),
-                text(state, "上書きの確認", 188), MessageIcon::question,
+                text(shell.language, {"すでに同じ名前の作品が登録されています。上書きしてよろしいですか?", 187}),
+                text(shell.language, {"上書きの確認", 188}), MessageIcon::question,
                 MessageButtons::okCancel);
             if (overwrite != DialogAnswer::ok)
                 continue;
         }
-        state.shell.settings.currentWorkFolder = folder;
-        state.work.workFileName = fileName;
-        outcome.workLabel = "作品名 : " + state.workName;
+        shell.settings.currentWorkFolder = folder;
+        document.work.workFileName = fileName;
+        outcome.workLabel = "作品名 : " + document.work.workName;
 
         ItemWriter writer;
-        writeFile(writer, state);
+        writeFile(writer, document);
         if (const std::error_code error = writer.saveTo(target)) {
-            const WriteError message = describeWriteError(error);
-            dialogs.showMessage(text(state, message.japanese, message.number),
-                                text(state, "エラーメッセージ", 185), MessageIcon::warning);
+            const OwnText message = describeWriteError(error);
+            dialogs.showMessage(text(shell.language, message),
+                                text(shell.language, {"エラーメッセージ", 185}), MessageIcon::warning);
             continue;
         }
-        state.work.workTitle = withoutExtension(fileName);
+        document.work.workTitle = withoutExtension(fileName);
         outcome.result = SaveResult::saved;
         outcome.fileName = fileName;
         return outcome;
@@ -144,26 +135,25 @@ std::string withWorkExtension(const std::string& fileName, const std::string& ex
     return fileName + extension;
 }
 
-SaveOutcome saveWorkV2(ApplicationState& state) {
-    SaveOutcome outcome =
-        saveThroughDialog(state, ".dtz", [](ItemWriter& writer, ApplicationState& current) {
-            writeWorkV2(writer, current);
-        });
+SaveOutcome saveWorkV2(WorkDocument document, ShellState& shell, Dialogs& dialogs) {
+    SaveOutcome outcome = saveThroughDialog(document, shell, dialogs, ".dtz",
+                                            [](ItemWriter& writer, WorkDocument& current) {
+                                                writeWorkV2(writer, current);
+                                            });
     if (outcome.result == SaveResult::saved)
-        state.work.workModified = false;
+        document.work.workModified = false;
     return outcome;
 }
 
-SaveOutcome exportWorkV1(ApplicationState& state) {
-    return saveThroughDialog(state, ".dtf", [](ItemWriter& writer, ApplicationState& current) {
-        writeWorkV1(writer, current);
-    });
+SaveOutcome exportWorkV1(WorkDocument document, ShellState& shell, Dialogs& dialogs) {
+    return saveThroughDialog(document, shell, dialogs, ".dtf",
+                             [](ItemWriter& writer, WorkDocument& current) {
+                                 writeWorkV1(writer, current);
+                             });
 }
 
-std::string saveCompletedMessage(const ApplicationState& state, const std::string& fileName) {
-    if (state.shell.language.isJapanese())
-        return fileName + " は正常に保管されました。";
-    return fileName + " The file save was completed. ";
+std::string saveCompletedMessage(const LanguageTable& language, const std::string& fileName) {
+    return fileName + text(language, {" は正常に保管されました。", " The file save was completed. "});
 }
 
 } // namespace hozokko

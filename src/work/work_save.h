@@ -7,7 +7,10 @@
 
 namespace hozokko {
 
-struct ApplicationState;
+class Dialogs;
+struct LanguageTable;
+struct ShellState;
+struct WorkDocument;
 
 enum class SaveResult {
     saved = 0,     // the file was written
@@ -21,11 +24,13 @@ struct SaveOutcome {
     std::string workLabel; // the main window's work label: "作品名 : " and the work's name
 };
 
-SaveOutcome saveWorkV2(ApplicationState& state);
-SaveOutcome exportWorkV1(ApplicationState& state);
+// The dialog opens in the user's data folder; a saved work's folder becomes
+// the shell's `currentWorkFolder`.
+SaveOutcome saveWorkV2(WorkDocument document, ShellState& shell, Dialogs& dialogs);
+SaveOutcome exportWorkV1(WorkDocument document, ShellState& shell, Dialogs& dialogs);
 
 // The message the save buttons show after a successful save.
-std::string saveCompletedMessage(const ApplicationState& state, const std::string& fileName);
+std::string saveCompletedMessage(const LanguageTable& language, const std::string& fileName);
 
 // The work's file name with the extension changed to `extension` (".dtz" or
 // ".dtf"); a name with neither gets it appended.

@@ -8,15 +8,15 @@
 
 #include <fmt/format.h>
 
-#include "shell/application_state.h"
 #include "shell/language_table.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
 namespace {
 
 constexpr float defaultPartWidth = 100.0f;
-constexpr int noPartsTextNumber = 157;
+constexpr LanguageText noPartsText{"表示するものがありません。", 157};
 
 int32_t validPartCount(const WorkTables& work) {
     return std::clamp<int32_t>(work.partCount, 0, WorkTables::capacity);
@@ -55,10 +55,6 @@ float partWidth(const WorkTables& work, const MaterialTables& materials, int32_t
     if (partIndex < 0 || partIndex > WorkTables::capacity)
         return defaultPartWidth;
     return partWidth(work.parts[static_cast<std::size_t>(partIndex)], materials);
-}
-
-float partWidth(const ApplicationState& state, int32_t partIndex) {
-    return partWidth(state.work, state.materials, partIndex);
 }
 
 int32_t appendPartCopy(WorkTables& work, int32_t source) {
@@ -123,8 +119,7 @@ bool classifyParts(WorkTables& work, const LanguageTable& language, Dialogs& dia
                    const SceneRecolour& recolour) {
     const int32_t count = validPartCount(work);
     if (count == 0) {
-        dialogs.showMessage(language.isJapanese() ? std::string("表示するものがありません。")
-                                                  : languageText(language, noPartsTextNumber));
+        dialogs.showMessage(text(language, noPartsText));
         return false;
     }
 
@@ -191,10 +186,6 @@ bool classifyParts(WorkTables& work, const LanguageTable& language, Dialogs& dia
     if (recolour)
         recolour();
     return true;
-}
-
-bool classifyParts(ApplicationState& state, const SceneRecolour& recolour) {
-    return classifyParts(state.work, state.shell.language, state.dialogs, recolour);
 }
 
 } // namespace hozokko

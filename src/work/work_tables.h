@@ -7,21 +7,18 @@
 #include <functional>
 #include <string>
 
-#include "cutlayout/material_record.h"
+#include "work/material_record.h"
 #include "platform/dialogs.h"
-#include "shell/date_time.h"
+#include "base/date_time.h"
 #include "shell/shell_state.h"
 #include "work/part_record.h"
 
 namespace hozokko {
 
-struct ApplicationState;
-
 // Width a part is drawn and laid out with: its own width when set, else the
 // standard width of its material, else 100 mm.
 float partWidth(const PartRecord& part, const MaterialTables& materials);
 float partWidth(const WorkTables& work, const MaterialTables& materials, int32_t partIndex);
-float partWidth(const ApplicationState& state, int32_t partIndex);
 
 // Appends a copy of part `source` (of `parts` and of `baseParts`) at the new
 // last index, which becomes its `number` and `currentPart`. Returns the new
@@ -50,6 +47,5 @@ using SceneRecolour = std::function<void()>;
 // returns false.
 bool classifyParts(WorkTables& work, const LanguageTable& language, Dialogs& dialogs,
                    const SceneRecolour& recolour = {});
-bool classifyParts(ApplicationState& state, const SceneRecolour& recolour = {});
 
 } // namespace hozokko

@@ -11,8 +11,8 @@
 #include "browser/sample_fixture.h"
 #include "browser/work_browser_model.h"
 #include "platform/web.h"
-#include "shell/item_reader.h"
-#include "shell/text_encoding.h"
+#include "base/item_reader.h"
+#include "base/text_encoding.h"
 
 namespace hozokko {
 namespace {
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(SampleDownload, OnlyTheNewWorksLandAndTheListDateIsKept) {
-    const SampleOffer offer = checkNewSamples(fixture.state, web);
+    const SampleOffer offer = checkNewSamples(fixture.state.sampleContext(), web);
     EXPECT_EQ(offer.label, "新しい作品が 3件 見つかりました。");
     EXPECT_TRUE(offer.buttonEnabled);
     EXPECT_EQ(readFirstItem(fixture.samples() / "update.txt"), "2010/04/01");
@@ -79,7 +79,7 @@ TEST_F(SampleDownload, OnlyTheNewWorksLandAndTheListDateIsKept) {
     EXPECT_THAT(fixture.state.samples.rejectedNames, ElementsAre("../x.dtz"));
 
     std::vector<int> progress;
-    downloadNewSamples(fixture.state, web, [&](int done) { progress.push_back(done); });
+    downloadNewSamples(fixture.state.sampleContext(), web, [&](int done) { progress.push_back(done); });
     EXPECT_THAT(progress, ElementsAre(1, 2, 3));
 
     // Stored as CP932 with CR LF line ends; the picture byte for byte.
@@ -110,7 +110,7 @@ TEST_F(SampleDownload, OnlyTheNewWorksLandAndTheListDateIsKept) {
                             "作品が追加されました。ほぞっこvozezを一度終了して下さい。"));
 
     // The next check offers nothing, yet the works of the list date stay new.
-    const SampleOffer after = checkNewSamples(fixture.state, web);
+    const SampleOffer after = checkNewSamples(fixture.state.sampleContext(), web);
     EXPECT_EQ(after.label, "");
     EXPECT_EQ(after.buttonCaption, "新しい作品はありません。");
     EXPECT_FALSE(after.buttonEnabled);
@@ -134,7 +134,7 @@ TEST_F(SampleDownload, AServerWithoutAListDisablesTheOffer) {
     for (const auto& c : cases) {
         testing::SampleFixture local;
         local.state.samples.serverAddress = c.address;
-        const SampleOffer offer = checkNewSamples(local.state, web);
+        const SampleOffer offer = checkNewSamples(local.state.sampleContext(), web);
         EXPECT_EQ(offer.label, "新しい作品の情報が取得出来ませんでした。") << c.name;
         EXPECT_FALSE(offer.buttonEnabled) << c.name;
         EXPECT_EQ(messageTexts(local.dialogs), c.messages) << c.name;
@@ -208,9 +208,9 @@ TEST(SampleDownloadTexts, TheOfferSpeaksEnglish) {
     fixture.state.samples.serverAddress = "http://server/";
     web.serve("http://server/index.txt",
               "x,2011/05/05,y\n2011/05/05,ST_a.dtz\n2011/05/06,ST_b.dtz\n");
-    EXPECT_EQ(checkNewSamples(fixture.state, web).label, "2 new works found.");
+    EXPECT_EQ(checkNewSamples(fixture.state.sampleContext(), web).label, "2 new works found.");
     web.responses.clear();
-    EXPECT_EQ(checkNewSamples(fixture.state, web).label,
+    EXPECT_EQ(checkNewSamples(fixture.state.sampleContext(), web).label,
               "The list of new works could not be fetched.");
     EXPECT_EQ(fixture.dialogs.messages.back().text,
               "The connection to the server failed.\n404: Not Found");
@@ -229,7 +229,7 @@ TEST(SampleThumbnail, WrittenAsReceivedUpToTheLimit) {
         ScriptedWeb web;
         const std::string body(c.size, 'B');
         web.serve("http://server/img/GD_benchimg0.bmp", body);
-        EXPECT_EQ(downloadThumbnail(fixture.state, web, "http://server/img/GD_bench", 1),
+        EXPECT_EQ(downloadThumbnail(fixture.state.sampleContext(), web, "http://server/img/GD_bench", 1),
                   c.written);
         const fs::path file = fixture.samples() / "img/GD_benchimg0.bmp";
         EXPECT_EQ(fs::exists(file), c.written) << c.size;

@@ -60,7 +60,7 @@ TEST(WebText, FailuresGiveAnEmptyTextAndTheirMessage) {
         if (!c.components)
             web.availableComponents.clear();
         web.responses[url] = c.response;
-        EXPECT_EQ(fetchText(fixture.state, web, url), "") << c.name;
+        EXPECT_EQ(fetchText(fixture.state.sampleContext(), web, url), "") << c.name;
         if (c.message.empty()) {
             EXPECT_TRUE(fixture.dialogs.messages.empty()) << c.name;
         } else {
@@ -74,9 +74,9 @@ TEST(WebText, SuccessDecodesCp932) {
     testing::SampleFixture fixture;
     ScriptedWeb web;
     web.serve("http://server/a", "\x96\x7b\x92\x49\n[data]"); // "本棚"
-    EXPECT_EQ(fetchText(fixture.state, web, "http://server/a"), "本棚\r\n[data]");
+    EXPECT_EQ(fetchText(fixture.state.sampleContext(), web, "http://server/a"), "本棚\r\n[data]");
     web.responses["http://server/a"].status = 299;
-    EXPECT_EQ(fetchText(fixture.state, web, "http://server/a"), "本棚\r\n[data]");
+    EXPECT_EQ(fetchText(fixture.state.sampleContext(), web, "http://server/a"), "本棚\r\n[data]");
 }
 
 } // namespace

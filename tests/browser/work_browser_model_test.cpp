@@ -40,7 +40,7 @@ protected:
     void showWorks() { model.setFpath((fixture.temp / "works").string()); }
 
     testing::SampleFixture fixture;
-    WorkBrowserModel model{fixture.state};
+    WorkBrowserModel model{fixture.state.shell, fixture.state.samples, fixture.state.work};
 };
 
 TEST_F(WorkBrowser, WorksGoToTheTabOfTheirTag) {

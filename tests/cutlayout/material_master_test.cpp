@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "cutlayout/material_lines.h"
+#include "work/material_lines.h"
 #include "cutlayout/material_master.h"
 #include "platform/scripted_dialogs.h"
 #include "shell/temp_folder.h"
-#include "shell/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace hozokko {
 namespace {

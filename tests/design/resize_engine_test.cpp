@@ -23,7 +23,7 @@ TEST_F(Resize, WidthRulesLengthenAndMoveFromTheBaseCopy) {
 
     for (const int newWidth : {700, 450, 600, 700}) {
         state.design.sizeControls[ruleW].value = newWidth * 10;
-        applyWidthChange(state, scene);
+        applyWidthChange(state.work, state.design, scene);
         const float delta = static_cast<float>(newWidth - 600);
         EXPECT_FLOAT_EQ(part(shelf).length, 600 + delta) << newWidth;
         EXPECT_FLOAT_EQ(part(half).length, 100 + delta / 2) << newWidth;
@@ -44,9 +44,9 @@ TEST_F(Resize, FractionalOpenedSizeShowsWholeMillimetresAndAppliesTheFraction) {
     rule(shelf, ruleW).Length = 100;
     open(600.5f, 0, 0);
     EXPECT_EQ(state.design.openedSizeText[ruleW], "600.5");
-    applyWidthChange(state, scene);
+    applyWidthChange(state.work, state.design, scene);
     EXPECT_EQ(state.design.newSizeText[ruleW], "600");
-    EXPECT_FLOAT_EQ(sizeDelta(state, ruleW), -0.5f);
+    EXPECT_FLOAT_EQ(sizeDelta(state.design, ruleW), -0.5f);
     EXPECT_FLOAT_EQ(part(shelf).length, 600.5f - 0.5f);
 }
 
@@ -132,10 +132,10 @@ TEST_F(Resize, CopiesAreRebuiltOnEveryChange) {
     rule(last, ruleW).Xmove = 100;
     open(500, 300, 0);
     state.design.sizeControls[ruleW].value = 10000;
-    applyWidthChange(state, scene);
+    applyWidthChange(state.work, state.design, scene);
     const int wide = state.work.partCount;
     state.design.sizeControls[ruleW].value = 5000;
-    applyWidthChange(state, scene);
+    applyWidthChange(state.work, state.design, scene);
     EXPECT_EQ(wide, 2 + 9);         // distance 1000: Int(980 / 100) = 9
     EXPECT_EQ(state.work.partCount, 2 + 4); // distance 500: Int(480 / 100) = 4
 }
@@ -150,7 +150,7 @@ TEST_F(Resize, AllRulesThreadEveryCoordinateThroughTheRulesInOrder) {
     state.design.sizeControls[ruleW].value = 7000;
     state.design.sizeControls[ruleH].value = 1000;
     state.design.sizeControls[ruleD].value = 5000;
-    applyAllRules(state, scene);
+    applyAllRules(state.work, state.design, scene);
     // The D rule has the last word on every coordinate, then the non-zero
     // moves of each direction's own rule are applied again.
     EXPECT_FLOAT_EQ(part(p).length, 600 + 100);
@@ -166,13 +166,13 @@ TEST_F(Resize, SizeLimitsComeFromTheLastRuleThatSetsThem) {
     rule(a, ruleW) = ResizeRule{.Wmin = 300, .Wmax = 900, .RptCount = 5};
     rule(b, ruleW) = ResizeRule{.Wmax = 1200};
     rule(b, ruleH).RptCount = 0.5f;
-    applySizeLimits(state);
+    applySizeLimits(state.work, state.design);
     EXPECT_EQ(state.design.sizeControls[ruleW],
               (SizeControl{.value = 0, .min = 3000, .max = 12000, .smallChange = 50, .largeChange = 50}));
     EXPECT_EQ(state.design.sizeControls[ruleH].smallChange, 5);
 
     state.work.parts[0].rules[ruleD] = ResizeRule{.Wmin = 400, .Wmax = 400};
-    applySizeLimits(state, true);
+    applySizeLimits(state.work, state.design, true);
     EXPECT_FALSE(state.design.newSizeEnabled[ruleD]);
     EXPECT_TRUE(state.design.newSizeEnabled[ruleW]);
 }

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "platform/scripted_dialogs.h"
-#include "shell/item_writer.h"
-#include "shell/application_state.h"
+#include "base/item_writer.h"
+#include "application/application_state.h"
 
 namespace hozokko::testing {
 
@@ -72,7 +72,7 @@ protected:
     // will find it.
     Point3 boxCentre() {
         scene.updateAllCorners();
-        computeWorkBox(state);
+        computeWorkBox(state.work, state.design);
         return {(state.design.boxMax.x + state.design.boxMin.x) / 2,
                 (state.design.boxMax.y + state.design.boxMin.y) / 2,
                 (state.design.boxMax.z + state.design.boxMin.z) / 2};

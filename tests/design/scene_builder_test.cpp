@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "design/open_work.h"
+#include "application/open_work.h"
 #include "design/scene_hooks.h"
 #include "platform/vexom/retained_mode_utility.h"
 #include "scene/face.h"

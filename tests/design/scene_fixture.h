@@ -9,7 +9,7 @@
 #include "design/scene_builder.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/vexom/vexom.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/palette.h"
 
 namespace hozokko::testing {
@@ -35,7 +35,7 @@ protected:
         dowelMaterial.width = 18;
         dowelMaterial.groupType = roundBarGroup;
         state.materials.workMaterials = {boardMaterial, dowelMaterial};
-        scene = std::make_unique<WorkScene>(state, 160, 120);
+        scene = std::make_unique<WorkScene>(state.sceneTables(), 160, 120);
         ASSERT_EQ(scene->startEngine(), EngineStart::started);
         scene->setSceneBuilt(true);
     }

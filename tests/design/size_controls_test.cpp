@@ -18,16 +18,16 @@ protected:
 };
 
 TEST_F(SizeControls, PlusAndMinusStepInWholeMillimetresWithinTheRange) {
-    stepClick(state, ruleW, +1, scene);
+    stepClick(state.work, state.design, ruleW, +1, scene);
     EXPECT_EQ(width(), 6010);
     EXPECT_FLOAT_EQ(part(1).length, 601);
     state.design.sizeControls[ruleW].value = 6495;
-    stepClick(state, ruleW, +1, scene); // Int(6505 / 10) * 10 = 6500 fits
+    stepClick(state.work, state.design, ruleW, +1, scene); // Int(6505 / 10) * 10 = 6500 fits
     EXPECT_EQ(width(), 6500);
-    stepClick(state, ruleW, +1, scene); // 6510 is beyond Max
+    stepClick(state.work, state.design, ruleW, +1, scene); // 6510 is beyond Max
     EXPECT_EQ(width(), 6500);
     state.design.sizeControls[ruleW].min = 6495;
-    stepClick(state, ruleW, -1, scene); // 6490 is below Min
+    stepClick(state.work, state.design, ruleW, -1, scene); // 6490 is below Min
     EXPECT_EQ(width(), 6500);
 }
 
@@ -39,14 +39,14 @@ TEST_F(SizeControls, HoldingAButtonRepeatsFromTheTenthTickForAHundredTicks) {
     for (const Case c : {Case{5, 0}, Case{9, 0}, Case{10, 1}, Case{30, 21}, Case{100, 91},
                          Case{150, 91}}) {
         state.design.sizeControls[ruleW] = SizeControl{.value = 5000, .max = 20000};
-        pressStepButton(state, ruleW, +1);
+        pressStepButton(state.design, ruleW, +1);
         for (int t = 0; t < c.ticks; ++t)
-            stepButtonTick(state, scene);
-        releaseStepButton(state);
+            stepButtonTick(state.work, state.design, scene);
+        releaseStepButton(state.design);
         EXPECT_EQ(width(), 5000 + 10 * c.expectedMillimetres) << c.ticks << " ticks";
     }
     // After release the timer does nothing.
-    EXPECT_FALSE(stepButtonTick(state, scene));
+    EXPECT_FALSE(stepButtonTick(state.work, state.design, scene));
 }
 
 TEST_F(SizeControls, EnterClampsTheTypedSizeAppliesItAndMovesOn) {
@@ -65,7 +65,7 @@ TEST_F(SizeControls, EnterClampsTheTypedSizeAppliesItAndMovesOn) {
         {"300", ruleD, 13, 3000, ruleD},  // D keeps the focus
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(newSizeKey(state, c.direction, c.text, c.key, scene), c.expectedFocus) << c.text;
+        EXPECT_EQ(newSizeKey(state.work, state.design, c.direction, c.text, c.key, scene), c.expectedFocus) << c.text;
         EXPECT_EQ(state.design.sizeControls[static_cast<std::size_t>(c.direction)].value,
                   c.expectedValue)
             << c.text;
@@ -74,7 +74,7 @@ TEST_F(SizeControls, EnterClampsTheTypedSizeAppliesItAndMovesOn) {
 }
 
 TEST_F(SizeControls, DraggingTheThumbShowsWholeMillimetresAndApplies) {
-    dragSizeThumb(state, ruleW, 6237, scene);
+    dragSizeThumb(state.work, state.design, ruleW, 6237, scene);
     EXPECT_EQ(state.design.newSizeText[ruleW], "623");
     EXPECT_FLOAT_EQ(part(1).length, 623);
 }

@@ -5,9 +5,9 @@
 
 #include "platform/scripted_dialogs.h"
 #include "rules/resize_rule_file.h"
-#include "shell/application_state.h"
-#include "shell/item_reader.h"
-#include "shell/text_encoding.h"
+#include "application/application_state.h"
+#include "base/item_reader.h"
+#include "base/text_encoding.h"
 
 namespace hozokko {
 namespace {
@@ -42,17 +42,17 @@ protected:
 };
 
 TEST_F(ResizeRuleFile, KeyedLayoutFollowsPartNumbersAndKeysBeforeTheFirstNumberGoToPartZero) {
-    state.workName = "kept";
+    state.work.workName = "kept";
     writeRuleFile("\"[H1.0.2]\"\r\n\"[W][Xmove]\"\r\n7\r\n"
                   "\"[No.]\"\r\n3\r\n\"[H][Length]\"\r\n50\r\n\"[D][RptIntrval]\"\r\n12.5\r\n"
                   "\"unknown\"\r\n\"[No.]\"\r\n1\r\n\"[W][Wide]\"\r\n-100\r\n"
                   "\"[No.]\"\r\n5000\r\n\"[W][Length]\"\r\n1\r\n");
-    readResizeRules(state);
+    readResizeRules(state.work, state.shell.settings.systemDataPath);
     EXPECT_FLOAT_EQ(rule(0, ruleW).Xmove, 7);
     EXPECT_FLOAT_EQ(rule(3, ruleH).Length, 50);
     EXPECT_FLOAT_EQ(rule(3, ruleD).RptIntrval, 12.5);
     EXPECT_FLOAT_EQ(rule(1, ruleW).Wide, -100);
-    EXPECT_EQ(state.workName, "kept") << "no name in the file leaves the name alone";
+    EXPECT_EQ(state.work.workName, "kept") << "no name in the file leaves the name alone";
 }
 
 TEST_F(ResizeRuleFile, OlderLayoutsFillOnlyTheirFields) {
@@ -69,7 +69,7 @@ TEST_F(ResizeRuleFile, OlderLayoutsFillOnlyTheirFields) {
             text += "9,9,9,9,9,9\r\n";
         }
         writeRuleFile(text);
-        readResizeRules(state);
+        readResizeRules(state.work, state.shell.settings.systemDataPath);
         for (int part = 1; part <= 2; ++part) {
             for (int d = 0; d < 3; ++d) {
                 const float base = static_cast<float>(part * 100 + d * c.fields);
@@ -89,13 +89,13 @@ TEST_F(ResizeRuleFile, OlderLayoutsFillOnlyTheirFields) {
 TEST_F(ResizeRuleFile, UnknownTagReadsNothing) {
     state.work.parts[1].rules[ruleW].Xmove = 42;
     writeRuleFile("\"[H9.9.9]\"\r\n\"[No.]\"\r\n1\r\n\"[W][Xmove]\"\r\n7\r\n");
-    readResizeRules(state);
+    readResizeRules(state.work, state.shell.settings.systemDataPath);
     EXPECT_FLOAT_EQ(rule(1, ruleW).Xmove, 42);
 }
 
 TEST_F(ResizeRuleFile, WrittenRulesReadBackExactly) {
     state.work.partCount = 5;
-    state.workName = "小さな本棚, 改";
+    state.work.workName = "小さな本棚, 改";
     for (int part = 1; part <= 5; ++part) {
         for (auto& r : state.work.parts[static_cast<std::size_t>(part)].rules) {
             float* fields[] = {&r.Xmove, &r.Ymove,  &r.Zmove, &r.Length, &r.Wide,
@@ -110,17 +110,17 @@ TEST_F(ResizeRuleFile, WrittenRulesReadBackExactly) {
             r.RptIntrval = 1e-6f;
         }
     }
-    ASSERT_TRUE(writeResizeRules(state, state.work.workFileName));
+    ASSERT_TRUE(writeResizeRules(state.work, state.shell.settings.systemDataPath, state.work.workFileName));
 
     const auto written = state.work.parts;
     state.work.parts.assign(state.work.parts.size(), PartRecord{});
-    state.workName.clear();
-    readResizeRules(state);
+    state.work.workName.clear();
+    readResizeRules(state.work, state.shell.settings.systemDataPath);
     for (int part = 1; part <= 5; ++part)
         EXPECT_EQ(state.work.parts[static_cast<std::size_t>(part)].rules,
                   written[static_cast<std::size_t>(part)].rules)
             << part;
-    EXPECT_EQ(state.workName, "小さな本棚, 改");
+    EXPECT_EQ(state.work.workName, "小さな本棚, 改");
 
     // The file lists Length first in each direction.
     auto reader = ItemReader::open(ruleFilePath(folder.string(), state.work.workFileName));
@@ -136,7 +136,7 @@ TEST_F(ResizeRuleFile, WrittenRulesReadBackExactly) {
 TEST_F(ResizeRuleFile, MissingFileIsWrittenFromTheCurrentTablesThenRead) {
     state.work.partCount = 1;
     state.work.parts[1].rules[ruleH].Ymove = 100;
-    readResizeRules(state);
+    readResizeRules(state.work, state.shell.settings.systemDataPath);
     EXPECT_TRUE(fs::exists(ruleFilePath(folder.string(), state.work.workFileName)));
     EXPECT_FLOAT_EQ(rule(1, ruleH).Ymove, 100);
 }
@@ -160,7 +160,7 @@ TEST_F(ResizeRuleFile, WorkNameFromTheFileOrTheFileName) {
         state.work.workFileName = c.fileName;
         if (c.ruleText)
             writeRuleFile(c.ruleText);
-        EXPECT_EQ(readWorkName(state, c.fileName), c.expected) << c.fileName;
+        EXPECT_EQ(readWorkName(state.shell.settings.systemDataPath, c.fileName), c.expected) << c.fileName;
         EXPECT_TRUE(fs::exists(ruleFilePath(folder.string(), c.fileName))) << c.fileName;
     }
 }

@@ -9,7 +9,7 @@
 
 #include "browser/sample_install.h"
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 
 namespace hozokko::testing {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(SampleInstall, ShippedSamplesArriveCompleteInEveryCategory) {
     ApplicationState app(dialogs);
     app.shell.programFolder = HOZOKKO_DEFAULT_DATA_DIR;
     app.shell.settings.systemDataPath = (root / "user").string();
-    EXPECT_GT(installShippedSamples(app), 0);
+    EXPECT_GT(installShippedSamples(app.shell), 0);
     const fs::path installed = root / "user" / "data" / "def";
     std::set<std::string> categories;
     int works = 0;

@@ -13,12 +13,12 @@
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/pack_left.h"
 #include "cutlayout/placement.h"
-#include "design/open_work.h"
+#include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
 
@@ -61,7 +61,7 @@ public:
         const fs::path data = fs::path(::testing::TempDir()) / "sample-walk";
         fs::create_directories(data / "data" / "def");
         state_.shell.settings.systemDataPath = data.string();
-        scene_ = std::make_unique<WorkScene>(state_, 16, 12);
+        scene_ = std::make_unique<WorkScene>(state_.sceneTables(), 16, 12);
         OpenWorkRequest request;
         request.folder = shippedFolder.string();
         request.fileName = fileName;
@@ -82,7 +82,7 @@ public:
     const PartRecord& part(int i) const { return state_.work.parts[static_cast<std::size_t>(i)]; }
 
     // Sets a size control in tenths of a millimetre, as the scroll bar does.
-    void setSize(int d, int tenths) { dragSizeThumb(state_, d, tenths, makeSceneHooks(*scene_)); }
+    void setSize(int d, int tenths) { dragSizeThumb(state_.work, state_.design, d, tenths, makeSceneHooks(*scene_)); }
 
     // True when some part follows a change of this direction.
     bool follows(int d) const {
@@ -195,7 +195,7 @@ TEST(SampleWalk, EveryWorkStaysSoundAcrossItsWholeRange) {
         SampleWork work(name);
         if (!work.opened())
             continue;
-        EXPECT_FALSE(work.state().workName.empty());
+        EXPECT_FALSE(work.state().work.workName.empty());
         std::array<int, 3> typed{work.defaultValue(0), work.defaultValue(1), work.defaultValue(2)};
         for (int d = 0; d < 3; ++d) {
             const SizeControl control = work.control(d);
@@ -232,8 +232,8 @@ TEST(SampleWalk, EveryWorkStaysSoundAcrossItsWholeRange) {
 // The cut layout as the layout window first shows it: the automatic
 // placement, then every stock packed to the left (angled ends share cuts).
 void layOut(ApplicationState& state, PlacementState& placement) {
-    autoPlace(state, placement);
-    syncLayoutWithWork(state, placement);
+    autoPlace(state.work, state.materials, state.layout, placement, state.shell.language);
+    syncLayoutWithWork(state.work, state.materials, state.layout, placement);
     LayoutTables& layout = state.layout;
     for (int16_t s = 0; s <= std::min<int16_t>(layout.highestStock, LayoutTables::lastSlot); ++s)
         packLeft(layout, state.materials, placement, s, 0);

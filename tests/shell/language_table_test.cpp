@@ -5,6 +5,7 @@
 
 #include "shell/language_choice.h"
 #include "shell/language_table.h"
+#include "shell/texts.h"
 #include "temp_folder.h"
 
 namespace hozokko {
@@ -53,10 +54,10 @@ TEST(LanguageTable, OtherLanguageStoresEveryRecordInBothColumns) {
     EXPECT_EQ(languageText(table, 5000), "");
     EXPECT_EQ(languageText(table, -1), "");
 
-    EXPECT_EQ(uiText(table, "はい", 113), "Confirm");
+    EXPECT_EQ(text(table, LanguageText{"はい", 113}), "Confirm");
     LanguageTable japanese;
     selectJapanese(japanese);
-    EXPECT_EQ(uiText(japanese, "はい", 113), "はい");
+    EXPECT_EQ(text(japanese, LanguageText{"はい", 113}), "はい");
 }
 
 TEST(LanguageTable, JapaneseRecordInTheMiddleStopsReading) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "shell/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace hozokko::testing {
 

@@ -9,25 +9,16 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
-#include "shell/item_reader.h"
+#include "base/item_reader.h"
 
 namespace hozokko {
 namespace {
 
 const std::filesystem::path dataDir = HOZOKKO_DEFAULT_DATA_DIR;
-
-// Every text number the windows, messages and printouts ask for.
-constexpr int16_t numbersInUse[] = {
-    0,   1,   7,   17,  26,  30,  31,  33,  39,  42,  43,  55,  56,  57,  85,  97,  98,
-    100, 101, 102, 103, 113, 125, 126, 132, 133, 134, 135, 137, 152, 156, 157, 159, 167,
-    179, 180, 181, 184, 185, 186, 187, 188, 198, 205, 222, 228, 239, 242, 243, 244, 245,
-    246, 247, 251, 267, 290, 297, 298, 299, 300, 301, 302, 310, 311, 312, 314, 315, 316,
-    317, 318, 319, 320, 321, 323, 324, 325, 327, 328, 330, 331, 332, 333, 334, 335, 336,
-    337, 338, 339, 340, 342, 343, 344, 345, 346, 347, 348, 365, 398, 467, 520,
-};
 
 struct Record {
     int line = 0;
@@ -39,6 +30,28 @@ struct Record {
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Every text number the code asks the language table for, found in the
+// sources: a numbered text is written {"Japanese", number} (see
+// shell/texts.h), the table's own entries are read with languageText.
+std::vector<int> numbersInCode() {
+    static const std::regex numbered(R"re(\{\s*(?:"(?:[^"\\]|\\.)*"\s*)+,\s*(\d+)\s*\})re");
+    static const std::regex direct(R"re(languageText\(\s*\w+\s*,\s*(\d+)\s*\))re");
+    std::vector<int> numbers;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(HOZOKKO_SOURCE_DIR "/src")) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h")
+            continue;
+        const std::string code = fileBytes(entry.path());
+        for (const std::regex* pattern : {&numbered, &direct})
+            for (std::sregex_iterator it(code.begin(), code.end(), *pattern), end; it != end; ++it)
+                numbers.push_back(std::stoi((*it)[1].str()));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 // Reads three items per record and insists that each record is exactly one
@@ -114,9 +127,13 @@ TEST(ShippedLanguageFile, HoldsEveryNumberInUse) {
     for (const Record& record : readRecords(dataDir / "Language.txt"))
         if (const auto number = plainNumber(record.number))
             present.push_back(*number);
-    for (const int16_t wanted : numbersInUse)
-        EXPECT_NE(std::find(present.begin(), present.end(), wanted), present.end())
-            << "text " << wanted << " is missing";
+    const std::vector<int> wanted = numbersInCode();
+    // The windows, messages and printouts use well over a few texts; finding
+    // none means the pattern no longer matches how the code writes them.
+    EXPECT_GT(wanted.size(), 30u);
+    for (const int number : wanted)
+        EXPECT_NE(std::find(present.begin(), present.end(), number), present.end())
+            << "text " << number << " is used by the code but missing from Language.txt";
 }
 
 TEST(ShippedLanguageFile, JapaneseFileIsTheSingleJpRecord) {

@@ -23,7 +23,7 @@
 #include "platform/web.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
-#include "shell/text_encoding.h"
+#include "base/text_encoding.h"
 #include "ui/gui_tests.h"
 
 namespace hozokko {

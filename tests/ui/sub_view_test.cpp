@@ -17,12 +17,12 @@
 #include "browser/ui/thumbnail_grid.h"
 #include "browser/ui/user_file_control.h"
 #include "browser/ui/work_chooser_page.h"
-#include "design/open_work.h"
+#include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/ui/sub_view.h"
 #include "design/ui/work_view.h"
 #include "platform/web.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "ui/gui_tests.h"
 #include "work/work_save.h"
 
@@ -216,7 +216,7 @@ private slots:
         shelf.child<QPushButton>("Command8_1")->click();
         QVERIFY(fs::exists(saved));
         QCOMPARE(shelf.fixture.dialogs.messages.back().text,
-                 saveCompletedMessage(state, "saved.dtz"));
+                 saveCompletedMessage(state.shell.language, "saved.dtz"));
 
         testing::SampleFixture reader;
         OpenWorkRequest request;

@@ -14,7 +14,7 @@
 #include <fmt/format.h>
 
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
 #include "work/work_file_reader.h"
@@ -61,7 +61,7 @@ std::unique_ptr<Reading> prepare(const std::string& folder, const std::string& f
 std::unique_ptr<Reading> readWork(const std::string& folder, const std::string& fileName,
                                   Language language = Language::japanese) {
     auto reading = prepare(folder, fileName, language);
-    reading->result = readWorkFile(reading->state);
+    reading->result = readWorkFile(reading->state.document(), reading->state.shell);
     return reading;
 }
 
@@ -212,7 +212,7 @@ TEST(WorkFileReader, TheSceneIsRestartedOnceAndOldWorksGetCornersAfterTheCentrin
             ++cornerUpdates;
             seen = startOf(reading->part(1));
         };
-        reading->result = readWorkFile(reading->state, hooks);
+        reading->result = readWorkFile(reading->state.document(), reading->state.shell, hooks);
         EXPECT_EQ(restarts, 1);
         EXPECT_EQ(cornerUpdates, c.cornerUpdates);
         if (c.cornerUpdates > 0) {
@@ -288,7 +288,7 @@ TEST(WorkFileReader, OldDimensionLinesAreSkippedAndTheRecordsAfterThemReadInStep
         SCOPED_TRACE(file);
         auto reading = prepare(fixtureFolder, file, Language::japanese);
         reading->state.dimensions.dimensionCount = 5;
-        reading->result = readWorkFile(reading->state);
+        reading->result = readWorkFile(reading->state.document(), reading->state.shell);
         EXPECT_EQ(reading->state.dimensions.dimensionCount, 0);
         EXPECT_EQ(reading->result.badItems, 0);
         EXPECT_TRUE(reading->result.warnings.empty()) << reading->result.warnings.front();
@@ -597,7 +597,7 @@ TEST(WorkFileReader, DamagedItemsKeepTheirPreviousValuesAndTheRestIsRead) {
     auto reading = prepare(folder.path().string(), "damaged.dtz", Language::japanese);
     reading->state.work.parts[2].length = 123;
     reading->state.work.parts[2].colour = 77;
-    reading->result = readWorkFile(reading->state);
+    reading->result = readWorkFile(reading->state.document(), reading->state.shell);
 
     EXPECT_TRUE(reading->result.opened);
     EXPECT_EQ(reading->result.badItems, 4);

@@ -13,8 +13,8 @@
 #include <fmt/format.h>
 
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
-#include "shell/item_writer.h"
+#include "application/application_state.h"
+#include "base/item_writer.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
 #include "work/work_file_reader.h"
@@ -58,7 +58,7 @@ std::unique_ptr<Work> readBack(const TempFolder& folder, const std::string& file
     work->state.work.workFileName = fileName;
     work->state.work.workTitle = fileName;
     resetWorkHeader(work->state.work);
-    const WorkReadResult result = readWorkFile(work->state);
+    const WorkReadResult result = readWorkFile(work->state.document(), work->state.shell);
     EXPECT_TRUE(result.opened) << result.error;
     EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
     return work;
@@ -214,7 +214,7 @@ TEST(WorkFileWriter, ACurrentLayoutSaveReadsBackAsTheSameWork) {
     state.partsTree.add("g1_側板", "n1_2", "2{ シナ合板12mm } L= 121.0", false);
 
     ItemWriter writer;
-    writeWorkV2(writer, state);
+    writeWorkV2(writer, state.document());
     EXPECT_TRUE(writer.text().starts_with("\"V201s0\"\r\n\"[TitleName]\"\r\n\"本棚\"\r\n"));
     EXPECT_NE(writer.text().find("[SunposenV2],2\r\n1,1,9,"), std::string::npos);
     EXPECT_NE(writer.text().find("\r\n3,3,11,"), std::string::npos)
@@ -287,7 +287,7 @@ TEST(WorkFileWriter, SheetPartsCutToAnotherWidthGetAMaterialOfThatWidth) {
     }
 
     ItemWriter writer;
-    writeWorkV1(writer, work.state);
+    writeWorkV1(writer, work.state.document());
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(work.part(static_cast<int>(i + 1)).material, cases[i].exportedMaterial) << i;
     ASSERT_EQ(materials.size(), 6u);
@@ -310,7 +310,7 @@ TEST(WorkFileWriter, SheetPartsCutToAnotherWidthGetAMaterialOfThatWidth) {
     EXPECT_EQ(lines[1][0], "3");
 
     ItemWriter again;
-    writeWorkV1(again, work.state);
+    writeWorkV1(again, work.state.document());
     EXPECT_EQ(materials.size(), 6u) << "a second export adds nothing";
 }
 
@@ -350,7 +350,7 @@ TEST(WorkFileWriter, AnExportReadsBackWithTheSameCentreLines) {
     }
 
     ItemWriter writer;
-    writeWorkV1(writer, work.state);
+    writeWorkV1(writer, work.state.document());
     TempFolder folder;
     const auto back = readBack(folder, "export.dtf", writer);
     ASSERT_EQ(back->state.work.partCount, static_cast<int>(std::size(cases)));
@@ -416,7 +416,7 @@ TEST(WorkFileWriter, ExportedCornersAreShiftedByTheOpenedWorksLargestCoordinate)
     work.part(4).startZ = work.part(4).endZ = 7400;
 
     ItemWriter writer;
-    writeWorkV1(writer, work.state);
+    writeWorkV1(writer, work.state.document());
     const auto lines = dataLines(writer.text());
     ASSERT_EQ(lines.size(), 3u);
     struct Expected {
@@ -470,7 +470,7 @@ TEST(WorkFileWriter, ThePlacementCodeFollowsTheAxisTheCentreLineRunsAlong) {
         part.rotExtra = c.rotExtra;
         work.addPart(part);
         ItemWriter writer;
-        writeWorkV1(writer, work.state);
+        writeWorkV1(writer, work.state.document());
         const auto lines = dataLines(writer.text());
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0][2], c.code);

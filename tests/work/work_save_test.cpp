@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/scripted_dialogs.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
 #include "work/work_file_reader.h"
@@ -35,8 +35,14 @@ struct Writer {
 };
 
 const Writer writers[] = {
-    {"V2", saveWorkV2, ".dtz", "V201s0"},
-    {"V1", exportWorkV1, ".dtf", "V10G"},
+    {"V2",
+     [](ApplicationState& state) { return saveWorkV2(state.document(), state.shell, state.dialogs); },
+     ".dtz", "V201s0"},
+    {"V1",
+     [](ApplicationState& state) {
+         return exportWorkV1(state.document(), state.shell, state.dialogs);
+     },
+     ".dtf", "V10G"},
 };
 
 // An opened work with one shelf board, saved into a folder of its own.
@@ -51,7 +57,7 @@ struct Saving {
         state.shell.settings.currentWorkFolder = "/samples";
         state.work.workFileName = "本棚.dtf";
         state.work.workTitle = "本棚.dtf";
-        state.workName = "小さな本棚";
+        state.work.workName = "小さな本棚";
         MaterialRecord board;
         board.name = "SPF1x8";
         board.thickness = 19;
@@ -138,7 +144,7 @@ TEST(WorkSave, CancellingWritesNothingAndSaysSo) {
     english.state.shell.language.languageTable[1].resize(200);
     english.state.shell.language.languageTable[1][30] = "Notice";
     english.state.shell.language.languageTable[1][31] = "The work was not saved.";
-    EXPECT_EQ(saveWorkV2(english.state).result, SaveResult::cancelled);
+    EXPECT_EQ(saveWorkV2(english.state.document(), english.state.shell, english.state.dialogs).result, SaveResult::cancelled);
     ASSERT_EQ(english.dialogs.messages.size(), 1u);
     expectMessage(english.dialogs.messages[0], "The work was not saved.", "Notice",
                   MessageIcon::information);
@@ -147,7 +153,7 @@ TEST(WorkSave, CancellingWritesNothingAndSaysSo) {
 TEST(WorkSave, AFailingDialogWritesNothingAndSaysSo) {
     Saving saving;
     saving.dialogs.saveAnswers.push_back({SaveFileAnswer::Outcome::failed, ""});
-    EXPECT_EQ(saveWorkV2(saving.state).result, SaveResult::failed);
+    EXPECT_EQ(saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs).result, SaveResult::failed);
     EXPECT_EQ(saving.filesInFolder(), 0u);
     ASSERT_EQ(saving.dialogs.messages.size(), 1u);
     expectMessage(saving.dialogs.messages[0], "データを保管できませんでした。", "エラーメッセージ",
@@ -188,7 +194,7 @@ TEST(WorkSave, ASavedWorkIsNamedAfterItsFile) {
             Saving reading;
             reading.state.shell.settings.currentWorkFolder = folder.string();
             reading.state.work.workFileName = fileName;
-            const WorkReadResult read = readWorkFile(reading.state);
+            const WorkReadResult read = readWorkFile(reading.state.document(), reading.state.shell);
             EXPECT_TRUE(read.opened);
             EXPECT_EQ(read.tag, writer.tag);
             EXPECT_EQ(reading.state.work.partCount, 1);
@@ -203,7 +209,7 @@ TEST(WorkSave, CancelToTheOverwriteQuestionShowsTheDialogAgain) {
         const fs::path existing = saving.folder.write("本棚.dtz", "previous work\r\n");
         saving.choose(existing);
         saving.dialogs.messageAnswers.push_back(answer);
-        const SaveOutcome outcome = saveWorkV2(saving.state);
+        const SaveOutcome outcome = saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs);
 
         const auto& messages = saving.dialogs.messages;
         ASSERT_FALSE(messages.empty());
@@ -261,7 +267,7 @@ TEST(WorkSave, AFailedSaveLeavesThePreviousFileAsItWas) {
     const std::string longest = std::string(251, 'w') + ".dtz";
     const fs::path existing = saving.folder.write(longest, "previous work\r\n");
     saving.choose(existing);
-    const SaveOutcome outcome = saveWorkV2(saving.state);
+    const SaveOutcome outcome = saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs);
 
     EXPECT_EQ(outcome.result, SaveResult::cancelled);
     EXPECT_EQ(fileBytes(existing), "previous work\r\n");
@@ -277,9 +283,9 @@ TEST(WorkSave, AFailedSaveLeavesThePreviousFileAsItWas) {
 
 TEST(WorkSave, TheCompletedMessageFollowsTheLanguage) {
     Saving saving;
-    EXPECT_EQ(saveCompletedMessage(saving.state, "本棚.dtz"), "本棚.dtz は正常に保管されました。");
+    EXPECT_EQ(saveCompletedMessage(saving.state.shell.language, "本棚.dtz"), "本棚.dtz は正常に保管されました。");
     saving.state.shell.language.languageCode = "EN";
-    EXPECT_EQ(saveCompletedMessage(saving.state, "shelf.dtz"),
+    EXPECT_EQ(saveCompletedMessage(saving.state.shell.language, "shelf.dtz"),
               "shelf.dtz The file save was completed. ");
 }
 

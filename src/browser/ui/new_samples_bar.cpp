@@ -8,7 +8,7 @@
 #include "browser/browser_texts.h"
 #include "browser/sample_download.h"
 #include "browser/ui/sample_download_dialog.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 
 namespace hozokko {
 
@@ -16,7 +16,7 @@ NewSamplesBar::NewSamplesBar(ApplicationState& state, WebComponents& web, QWidge
     : QWidget(parent), state_(state), web_(web), Command18(new QPushButton(this)),
       Label15(new QLabel(this)) {
     Command18->setText(
-        QString::fromStdString(browserText(state.shell.language, texts::addNewWorks)));
+        QString::fromStdString(text(state.shell.language, texts::addNewWorks)));
     Command18->setEnabled(false);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -26,7 +26,7 @@ NewSamplesBar::NewSamplesBar(ApplicationState& state, WebComponents& web, QWidge
 }
 
 void NewSamplesBar::checkNewSamples() {
-    const SampleOffer offer = hozokko::checkNewSamples(state_, web_);
+    const SampleOffer offer = hozokko::checkNewSamples(state_.sampleContext(), web_);
     Label15->setText(QString::fromStdString(offer.label));
     Command18->setText(QString::fromStdString(offer.buttonCaption));
     Command18->setEnabled(offer.buttonEnabled);

@@ -10,7 +10,7 @@
 
 #include "browser/browser_texts.h"
 #include "browser/sample_download.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 
 namespace hozokko {
 
@@ -20,13 +20,13 @@ SampleDownloadDialog::SampleDownloadDialog(ApplicationState& state, WebComponent
       progress_(new QProgressBar(this)), start_(new QPushButton(this)),
       cancel_(new QPushButton(this)) {
     const LanguageTable& language = state.shell.language;
-    setWindowTitle(QString::fromStdString(browserText(language, texts::addNewWorks)));
+    setWindowTitle(QString::fromStdString(text(language, texts::addNewWorks)));
     setModal(true);
-    label_->setText(QString::fromStdString(browserText(language, texts::downloading)));
+    label_->setText(QString::fromStdString(text(language, texts::downloading)));
     progress_->setRange(0, state.samples.newWorkOffer);
     progress_->setValue(0);
-    start_->setText(QString::fromStdString(browserText(language, texts::startDownload)));
-    cancel_->setText(QString::fromStdString(browserText(language, texts::cancelDownload)));
+    start_->setText(QString::fromStdString(text(language, texts::startDownload)));
+    cancel_->setText(QString::fromStdString(text(language, texts::cancelDownload)));
     start_->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
@@ -49,7 +49,7 @@ void SampleDownloadDialog::startDownload() {
     running_ = true;
     start_->setEnabled(false);
     cancel_->setEnabled(false);
-    downloadNewSamples(state_, web_, [this](int done) {
+    downloadNewSamples(state_.sampleContext(), web_, [this](int done) {
         progress_->setValue(done);
         // Paints the progress; the user's input waits until the end.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -10,22 +10,22 @@
 
 #include "browser/browser_texts.h"
 #include "browser/ui/thumbnail_grid.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 
 namespace hozokko {
 
 UserFileControl::UserFileControl(ApplicationState& state, QWidget* parent)
-    : QWidget(parent), model_(state), tabs_(new QTabBar(this)), fileNames_(new QCheckBox(this)),
+    : QWidget(parent), model_(state.shell, state.samples, state.work), tabs_(new QTabBar(this)), fileNames_(new QCheckBox(this)),
       grid_(new ThumbnailGrid(model_, this)), scrollBar_(new QScrollBar(Qt::Horizontal, this)),
       emptyLabel_(new QLabel(grid_)) {
     const LanguageTable& language = state.shell.language;
     for (const WorkCategory& category : workCategories)
         tabs_->addTab(QString::fromStdString(
-            browserText(language, {category.caption, category.textNumber, {}})));
+            text(language, category.caption)));
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
-    fileNames_->setText(QString::fromStdString(browserText(language, texts::showFileNames)));
-    emptyLabel_->setText(QString::fromStdString(browserText(language, texts::emptyFolder)));
+    fileNames_->setText(QString::fromStdString(text(language, texts::showFileNames)));
+    emptyLabel_->setText(QString::fromStdString(text(language, texts::emptyFolder)));
     emptyLabel_->move(8, 8);
     emptyLabel_->adjustSize();
     scrollBar_->setPageStep(1);

@@ -9,7 +9,7 @@
 #include "browser/sample_download.h"
 #include "browser/ui/new_samples_bar.h"
 #include "browser/ui/user_file_control.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 
 namespace hozokko {
 
@@ -17,7 +17,7 @@ WorkChooserPage::WorkChooserPage(ApplicationState& state, WebComponents& web, QW
     : QWidget(parent), state_(state), Label5(new QLabel(this)),
       UserFileControl1(new UserFileControl(state, this)),
       samplesBar_(new NewSamplesBar(state, web, this)), Timer4(new QTimer(this)) {
-    Label5->setText(QString::fromStdString(browserText(state.shell.language, texts::chooseWork)));
+    Label5->setText(QString::fromStdString(text(state.shell.language, texts::chooseWork)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label5);
     layout->addWidget(UserFileControl1);
@@ -32,7 +32,7 @@ WorkChooserPage::WorkChooserPage(ApplicationState& state, WebComponents& web, QW
 }
 
 void WorkChooserPage::pointBrowserAtSamples() {
-    UserFileControl1->setFpath(QString::fromStdString(sampleFolder(state_).string()));
+    UserFileControl1->setFpath(QString::fromStdString(sampleFolder(state_.shell.settings.systemDataPath).string()));
 }
 
 void WorkChooserPage::start() {

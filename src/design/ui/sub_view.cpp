@@ -26,15 +26,16 @@
 #include <QVBoxLayout>
 
 #include "browser/ui/work_chooser_page.h"
-#include "design/open_work.h"
+#include "application/open_work.h"
 #include "design/resize_engine.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "design/ui/work_view.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 #include "work/work_save.h"
 #include "work/work_tables.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -78,7 +79,7 @@ QCheckBox* checkBox(const std::string& text, const std::string& tip, const char*
 
 SubView::SubView(ApplicationState& state, WebComponents& web, QWidget* parent)
     : QMainWindow(parent), state_(state), texts_(mainWindowTexts(state.shell.language)),
-      scene_(std::make_unique<WorkScene>(state, 640, 480)) {
+      scene_(std::make_unique<WorkScene>(state.sceneTables(), 640, 480)) {
     setObjectName("SubView");
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -178,7 +179,7 @@ void SubView::openMakerPage(MakerPage page) {
 void SubView::centringChanged(bool on) {
     state_.design.centreOnCurrentPart = on;
     restartScene();
-    computeWorkBox(state_);
+    computeWorkBox(state_.work, state_.design);
     if (scene_->sceneBuilt() && scene_->engineRunning())
         scene_->refreshAllParts();
     Picture1->renderScene();
@@ -237,15 +238,15 @@ QWidget* SubView::makeSizeFrame() {
         for (auto [stepButton, sign] : {std::pair{plus, +1}, std::pair{minus, -1}}) {
             stepButton->setFixedWidth(32);
             connect(stepButton, &QPushButton::pressed, this, [this, d, sign] {
-                pressStepButton(state_, d, sign);
+                pressStepButton(state_.design, d, sign);
                 Timer3->start();
             });
             connect(stepButton, &QPushButton::released, this, [this] {
                 Timer3->stop();
-                releaseStepButton(state_);
+                releaseStepButton(state_.design);
             });
             connect(stepButton, &QPushButton::clicked, this, [this, d, sign] {
-                stepClick(state_, d, sign, makeSceneHooks(*scene_));
+                stepClick(state_.work, state_.design, d, sign, makeSceneHooks(*scene_));
                 sizeChanged();
             });
         }
@@ -256,9 +257,9 @@ QWidget* SubView::makeSizeFrame() {
             if (showingSizes_)
                 return;
             if (bar->isSliderDown())
-                dragSizeThumb(state_, d, value, makeSceneHooks(*scene_));
+                dragSizeThumb(state_.work, state_.design, d, value, makeSceneHooks(*scene_));
             else
-                setSizeValue(state_, d, value, makeSceneHooks(*scene_));
+                setSizeValue(state_.work, state_.design, d, value, makeSceneHooks(*scene_));
             sizeChanged();
         });
         sizeBars_[static_cast<std::size_t>(d)] = bar;
@@ -439,7 +440,7 @@ void SubView::tabChanged(int index) {
     if (leaving == TabLeaving::openWork)
         openChosenWork();
     if (previous == tabChooseWork) {
-        Label3->setText(qs(workLabel(state_.shell.language, state_.workName)));
+        Label3->setText(qs(workLabel(state_.shell.language, state_.work.workName)));
         size3d->setMinimum(sizeSliderMin);
         size3d->setMaximum(sizeSliderMax(state_.design));
     }
@@ -447,26 +448,17 @@ void SubView::tabChanged(int index) {
 }
 
 void SubView::openChosenWork() {
-    state_.workName.clear();
-    state_.work.partCount = 0;
-    state_.work.currentPart = 0;
     OpenWorkRequest request;
     request.folder = flow_.selectedFolder;
     request.fileName = flow_.selectedWork;
-    // A work that cannot be read leaves an empty view; opening goes on.
-    const OpenWorkResult opened = openWork(state_, request, makeOpenWorkHooks(*scene_));
-    if (!opened.ok()) {
-        // A damaged or vanished file must not leave the user with an empty
-        // view and no word why.
-        const bool japanese = state_.shell.language.isJapanese();
-        state_.dialogs.showMessage((japanese ? std::string("作品を開けませんでした。\n")
-                                             : std::string("The work could not be opened.\n")) +
-                                       opened.error,
-                                   japanese ? "エラーメッセージ" : "Error", MessageIcon::warning);
-    }
+    // A work that cannot be read leaves an empty view and says why.
+    const OpenWorkResult opened = hozokko::openChosenWork(state_, request, makeOpenWorkHooks(*scene_));
+    if (!opened.ok())
+        state_.dialogs.showMessage(opened.message,
+                                   text(state_.shell.language, {"エラーメッセージ", 185}),
+                                   MessageIcon::warning);
     flow_.chosenWork = workKey(flow_);
     Text1->setText(qs(drawingName(flow_.selectedWork)));
-    applySizeLimits(state_, true);
     showSizes();
     Picture1->renderScene();
 }
@@ -548,7 +540,7 @@ void SubView::rotationTick() {
 }
 
 void SubView::stepTimerTick() {
-    if (stepButtonTick(state_, makeSceneHooks(*scene_)))
+    if (stepButtonTick(state_.work, state_.design, makeSceneHooks(*scene_)))
         sizeChanged();
 }
 
@@ -568,7 +560,7 @@ void SubView::optionsChanged() {
     scene_->options.wireframe = wireframe->isChecked();
     scene_->options.byType = Check3->isChecked();
     if (scene_->options.byType)
-        classifyParts(state_, [this] { scene_->recolourByType(); });
+        classifyParts(state_.work, state_.shell.language, state_.dialogs, [this] { scene_->recolourByType(); });
     // Classification sets the alpha; the see-through option sets it again.
     scene_->setSeeThrough(Check1->isChecked());
     if (scene_->sceneBuilt() && scene_->engineRunning())
@@ -577,12 +569,12 @@ void SubView::optionsChanged() {
 }
 
 void SubView::save(bool currentLayout) {
-    const SaveOutcome outcome = currentLayout ? saveWorkV2(state_) : exportWorkV1(state_);
+    const SaveOutcome outcome = currentLayout ? saveWorkV2(state_.document(), state_.shell, state_.dialogs) : exportWorkV1(state_.document(), state_.shell, state_.dialogs);
     if (outcome.result != SaveResult::saved)
         return;
     if (!outcome.workLabel.empty())
         Label3->setText(qs(outcome.workLabel));
-    state_.dialogs.showMessage(saveCompletedMessage(state_, outcome.fileName));
+    state_.dialogs.showMessage(saveCompletedMessage(state_.shell.language, outcome.fileName));
 }
 
 bool SubView::eventFilter(QObject* watched, QEvent* event) {
@@ -608,7 +600,7 @@ bool SubView::eventFilter(QObject* watched, QEvent* event) {
             if (key != Qt::Key_Return && key != Qt::Key_Enter)
                 return false;
             const int next =
-                newSizeKey(state_, d, box->text().toStdString(), enterKey, makeSceneHooks(*scene_));
+                newSizeKey(state_.work, state_.design, d, box->text().toStdString(), enterKey, makeSceneHooks(*scene_));
             sizeChanged();
             if (next >= 0)
                 newSizeBoxes_[static_cast<std::size_t>(next)]->setFocus();

@@ -66,7 +66,6 @@ private:
     // The size boxes, scroll bars and slider as the state says; redraws.
     void showSizes();
     void sizeChanged();
-    void setSlider(int value);
     void sliderMoved(int value);
     void viewButton(int index);
     void restartScene();

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 
 #include "design/scene_builder.h"
-#include "shell/application_state.h"
+#include "application/application_state.h"
 
 namespace hozokko {
 
@@ -76,7 +76,7 @@ void WorkView::mousePressEvent(QMouseEvent* event) {
 }
 
 void WorkView::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_ || event->modifiers() != Qt::NoModifier || scene_.state().work.partCount == 0)
+    if (!pressed_ || event->modifiers() != Qt::NoModifier || scene_.tables().work.partCount == 0)
         return;
     const QPoint position = event->position().toPoint();
     if (dragStarting_) {

@@ -3,7 +3,7 @@
 #include "platform/vexom/api_support.h"
 #include "platform/vexom/model_loading.h"
 #include "platform/vexom/scene_traversal.h"
-#include "shell/item_writer.h"
+#include "base/item_writer.h"
 
 namespace hozokko::vexom {
 

@@ -12,7 +12,7 @@
 #include <map>
 #include <sstream>
 
-#include "shell/item_writer.h"
+#include "base/item_writer.h"
 
 namespace hozokko::vexom {
 

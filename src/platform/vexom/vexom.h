@@ -85,6 +85,8 @@ int32_t d3dGetDeviceHeight(DeviceRecord* record);
 int32_t d3dGetDeviceType(DeviceRecord* record);
 int32_t d3dGetDither(DeviceRecord* record);
 int32_t d3dSetDither(DeviceRecord* record, int32_t dither);
+// Fog is kept, not drawn: the settings are stored on the scene and read back,
+// and images look the same whatever they are.
 Colour d3dGetFogColor(DeviceRecord* record);
 int32_t d3dSetFogColor(DeviceRecord* record, Colour colour);
 int32_t d3dGetFogEnable(DeviceRecord* record);
@@ -369,6 +371,8 @@ int32_t d3dInterpolate(Handle interpolator, float index, Handle object, int32_t 
 int32_t d3dInterpolatorSetBack(Handle interpolator, float distance);
 int32_t d3dInterpolatorSetBackColor(Handle interpolator, Colour colour);
 int32_t d3dInterpolatorSetField(Handle interpolator, float field);
+// Fog colour and fog parameter keys are played onto a scene's kept fog
+// settings (not drawn).
 int32_t d3dInterpolatorSetFogColor(Handle interpolator, Colour colour);
 int32_t d3dInterpolatorSetFront(Handle interpolator, float distance);
 int32_t d3dInterpolatorSetFogParams(Handle interpolator, float start, float end, float density);

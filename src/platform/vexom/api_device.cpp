@@ -48,21 +48,25 @@ int32_t d3dInit(Handle view, DeviceRecord* record, int32_t driverFlags) {
         return 0;
     if (record->engine != 0)
         d3dQuit(record);
-    auto engine = make<EngineObject>();
-    auto scene = make<FrameObject>();
+    // Every engine has a table of its own: names and counts stay its own.
+    ObjectTable* table = ObjectTable::open();
+    if (table == nullptr)
+        return 0;
+    auto engine = make<EngineObject>(*table);
+    auto scene = make<FrameObject>(*table);
     scene->searchPath = engine->searchPath;
-    auto camera = make<FrameObject>();
+    auto camera = make<FrameObject>(*table);
     camera->searchPath = engine->searchPath;
     scene->addChild(camera);
-    auto device = make<DeviceObject>(Ref<ViewObject>(target));
-    auto viewport = make<ViewportObject>();
+    auto device = make<DeviceObject>(*table, Ref<ViewObject>(target));
+    auto viewport = make<ViewportObject>(*table);
     viewport->device = device;
     viewport->camera = camera;
     viewport->back = initialBack;
     viewport->followView();
     record->window = view;
     record->engine = giveOut(std::move(engine));
-    record->clipper = giveOut(make<ClipperObject>());
+    record->clipper = giveOut(make<ClipperObject>(*table));
     record->device = giveOut(std::move(device));
     record->viewport = giveOut(std::move(viewport));
     record->scene = giveOut(std::move(scene));
@@ -130,7 +134,7 @@ Handle d3dPick(DeviceRecord* record, int32_t x, int32_t y) {
     Projection p;
     if (scene == nullptr || !projectionFor(record, p))
         return 0;
-    auto picks = make<PickArrayObject>();
+    auto picks = make<PickArrayObject>(tableOf(record));
     picks->hits = pickAtPixel(p, *scene, x, y);
     return giveOut(std::move(picks));
 }
@@ -467,34 +471,34 @@ int32_t d3dSetTextureQuality(DeviceRecord* record, int32_t quality) {
     return withDevice(record, [&](DeviceObject& d) { d.textureQuality = quality; });
 }
 
-Handle d3dGetNamedObject(DeviceRecord*, const std::string& name) {
+Handle d3dGetNamedObject(DeviceRecord* record, const std::string& name) {
     if (name.empty())
         return 0;
-    for (Object* o : liveObjects())
-        if (o->name == name)
-            return newReference(o);
-    return 0;
+    return newReference(tableOf(record).named(name));
 }
 
 // ---- Making objects -------------------------------------------------------
 
-Handle d3dCreateFace(DeviceRecord*) {
-    return giveOut(make<FaceObject>());
+Handle d3dCreateFace(DeviceRecord* record) {
+    return giveOut(make<FaceObject>(tableOf(record)));
 }
 
 Handle d3dCreateFrame(DeviceRecord* record, Handle parent) {
     FrameObject* p = find<FrameObject>(parent);
     if (parent != 0 && p == nullptr)
         return 0;
-    auto frame = make<FrameObject>();
+    ObjectTable* table = &tableOf(record);
+    if (table == &ObjectTable::unowned() && p != nullptr)
+        table = &p->table(); // without a running engine the frame joins its parent's
+    auto frame = make<FrameObject>(*table);
     frame->searchPath = searchPathOf(record);
     if (p != nullptr)
         p->addChild(frame);
     return giveOut(std::move(frame));
 }
 
-Handle d3dCreateInterpolator(DeviceRecord*) {
-    return giveOut(make<InterpolatorObject>());
+Handle d3dCreateInterpolator(DeviceRecord* record) {
+    return giveOut(make<InterpolatorObject>(tableOf(record)));
 }
 
 Handle d3dCreateLight(DeviceRecord* record, int32_t type, Colour colour) {
@@ -504,44 +508,44 @@ Handle d3dCreateLight(DeviceRecord* record, int32_t type, Colour colour) {
     return d3dCreateLightRGB(record, type, c.r, c.g, c.b);
 }
 
-Handle d3dCreateLightRGB(DeviceRecord*, int32_t type, float red, float green, float blue) {
+Handle d3dCreateLightRGB(DeviceRecord* record, int32_t type, float red, float green, float blue) {
     if (type < lightAmbient || type > lightParallelPoint)
         return 0;
-    auto light = make<LightObject>();
+    auto light = make<LightObject>(tableOf(record));
     light->type = type;
     light->colour = {red, green, blue};
     return giveOut(std::move(light));
 }
 
-Handle d3dCreateMaterial(DeviceRecord*, float power) {
-    auto material = make<MaterialObject>();
+Handle d3dCreateMaterial(DeviceRecord* record, float power) {
+    auto material = make<MaterialObject>(tableOf(record));
     material->power = power;
     return giveOut(std::move(material));
 }
 
-Handle d3dCreateMesh(DeviceRecord*) {
-    return giveOut(make<MeshObject>());
+Handle d3dCreateMesh(DeviceRecord* record) {
+    return giveOut(make<MeshObject>(tableOf(record)));
 }
 
 Handle d3dCreateMeshBuilder(DeviceRecord* record) {
-    auto builder = make<BuilderObject>();
+    auto builder = make<BuilderObject>(tableOf(record));
     builder->searchPath = searchPathOf(record);
     return giveOut(std::move(builder));
 }
 
 Handle d3dCreateProgressiveMesh(DeviceRecord* record) {
-    auto mesh = make<ProgressiveMeshObject>();
+    auto mesh = make<ProgressiveMeshObject>(tableOf(record));
     mesh->searchPath = searchPathOf(record);
     return giveOut(std::move(mesh));
 }
 
-Handle d3dCreateShadow(DeviceRecord*, Handle visual, Handle light, float px, float py, float pz,
-                       float nx, float ny, float nz) {
+Handle d3dCreateShadow(DeviceRecord* record, Handle visual, Handle light, float px, float py,
+                       float pz, float nx, float ny, float nz) {
     Object* v = findObject(visual);
     LightObject* l = find<LightObject>(light);
     if (v == nullptr || l == nullptr)
         return 0;
-    auto shadow = make<ShadowObject>();
+    auto shadow = make<ShadowObject>(tableOf(record));
     shadow->visual = Ref<Object>(v);
     shadow->light = Ref<LightObject>(l);
     shadow->point = {px, py, pz};
@@ -549,23 +553,23 @@ Handle d3dCreateShadow(DeviceRecord*, Handle visual, Handle light, float px, flo
     return giveOut(std::move(shadow));
 }
 
-Handle d3dCreateTexture(DeviceRecord*, const ImageDescriptor* image) {
+Handle d3dCreateTexture(DeviceRecord* record, const ImageDescriptor* image) {
     if (image == nullptr)
         return 0;
     std::optional<RgbaImage> picture = imageFromDescriptor(*image);
-    return picture ? giveOut(make<TextureObject>(std::move(*picture))) : 0;
+    return picture ? giveOut(make<TextureObject>(tableOf(record), std::move(*picture))) : 0;
 }
 
-Handle d3dCreateWrap(DeviceRecord*, int32_t type, Handle reference, float ox, float oy, float oz,
-                     float dx, float dy, float dz, float ux, float uy, float uz, float ou, float ov,
-                     float su, float sv) {
+Handle d3dCreateWrap(DeviceRecord* record, int32_t type, Handle reference, float ox, float oy,
+                     float oz, float dx, float dy, float dz, float ux, float uy, float uz, float ou,
+                     float ov, float su, float sv) {
     FrameObject* ref = find<FrameObject>(reference);
     if (type < wrapFlat || type > wrapChrome || (reference != 0 && ref == nullptr))
         return 0;
     const Vector direction{dx, dy, dz}, up{ux, uy, uz};
     if (normalised(direction) == Vector{} || normalised(cross(up, direction)) == Vector{})
         return 0; // the wrap's axes must span a plane
-    auto wrap = make<WrapObject>();
+    auto wrap = make<WrapObject>(tableOf(record));
     wrap->type = type;
     wrap->reference = Ref<FrameObject>(ref);
     wrap->origin = {ox, oy, oz};
@@ -580,7 +584,7 @@ Handle d3dCreateWrap(DeviceRecord*, int32_t type, Handle reference, float ox, fl
 
 Handle d3dLoadTexture(DeviceRecord* record, const std::string& file) {
     const SharedSearchPath path = searchPathOf(record);
-    return giveOut(loadTextureFile(file, path.get()));
+    return giveOut(loadTextureFile(file, path.get(), tableOf(record)));
 }
 
 // The program carries no picture resources: nothing can be loaded this way.

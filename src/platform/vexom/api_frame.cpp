@@ -472,7 +472,7 @@ Handle d3dRayPick(Handle frame, Handle reference, const Ray* ray, int32_t flags)
     const FrameObject* ref = find<FrameObject>(reference);
     if (f == nullptr || ray == nullptr || (reference != 0 && ref == nullptr))
         return 0;
-    auto picks = make<PickArrayObject>();
+    auto picks = make<PickArrayObject>(f->table());
     picks->hits = pickAlongRay(*f, *ray, ref ? ref->world() : Matrix{}, flags);
     return giveOut(std::move(picks));
 }

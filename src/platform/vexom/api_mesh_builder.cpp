@@ -121,14 +121,14 @@ Handle d3dCreateFaceMB(Handle builder) {
     if (b == nullptr)
         return 0;
     const int32_t index = b->geometry.addFace();
-    return giveOut(make<FaceObject>(Ref<BuilderObject>(b), index));
+    return giveOut(make<FaceObject>(b->table(), Ref<BuilderObject>(b), index));
 }
 
 Handle d3dCreateMeshMB(Handle builder) {
     const BuilderObject* b = find<BuilderObject>(builder);
     if (b == nullptr)
         return 0;
-    auto mesh = make<MeshObject>();
+    auto mesh = make<MeshObject>(b->table());
     mesh->buildFrom(b->geometry);
     return giveOut(std::move(mesh));
 }
@@ -137,7 +137,7 @@ Handle d3dGetFace(Handle builder, int32_t index) {
     BuilderObject* b = find<BuilderObject>(builder);
     if (b == nullptr || !b->geometry.validFace(index))
         return 0;
-    return giveOut(make<FaceObject>(Ref<BuilderObject>(b), index));
+    return giveOut(make<FaceObject>(b->table(), Ref<BuilderObject>(b), index));
 }
 
 int32_t d3dGetFaceCount(Handle builder) {
@@ -243,7 +243,8 @@ int32_t d3dLoadMB(Handle builder, const std::string& file, const void* selector,
     BuilderObject* b = find<BuilderObject>(builder);
     if (b == nullptr)
         return 0;
-    const auto name = loadMeshGeometry(file, b->searchPath.get(), selector, options, b->geometry);
+    const auto name =
+        loadMeshGeometry(file, b->searchPath.get(), selector, options, b->table(), b->geometry);
     if (!name)
         return 0;
     if (b->name.empty())

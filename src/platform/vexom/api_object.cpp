@@ -56,6 +56,10 @@ int32_t d3dGetObjectCount() {
     return liveObjectCount();
 }
 
+int32_t d3dGetObjectCount(DeviceRecord* record) {
+    return tableOf(record).count();
+}
+
 Colour d3dConvertColor(int32_t bgr, float alpha) {
     const uint32_t c = static_cast<uint32_t>(bgr);
     const uint32_t a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f);
@@ -75,7 +79,7 @@ bool sizeFits(int32_t width, int32_t height) {
 Handle d3dCreateView(int32_t width, int32_t height) {
     if (!sizeFits(width, height))
         return 0;
-    return giveOut(make<ViewObject>(width, height));
+    return giveOut(make<ViewObject>(ObjectTable::unowned(), width, height));
 }
 
 int32_t d3dSetViewSize(Handle view, int32_t width, int32_t height) {

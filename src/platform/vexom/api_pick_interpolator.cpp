@@ -208,7 +208,7 @@ Handle d3dPMeshCreateMesh(Handle pmesh) {
     const ProgressiveMeshObject* p = find<ProgressiveMeshObject>(pmesh);
     if (p == nullptr || !p->loaded)
         return 0;
-    auto mesh = make<MeshObject>();
+    auto mesh = make<MeshObject>(p->table());
     mesh->buildFrom(p->geometry);
     return giveOut(std::move(mesh));
 }
@@ -222,7 +222,7 @@ int32_t d3dPMeshLoad(Handle pmesh, const std::string& file, const void* selector
     ProgressiveMeshObject* p = find<ProgressiveMeshObject>(pmesh);
     if (p == nullptr)
         return 0;
-    if (!loadMeshGeometry(file, p->searchPath.get(), selector, options, p->geometry))
+    if (!loadMeshGeometry(file, p->searchPath.get(), selector, options, p->table(), p->geometry))
         return 0;
     p->loaded = true;
     std::error_code error;

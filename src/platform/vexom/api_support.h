@@ -37,6 +37,14 @@ inline RecordObjects recordObjects(const DeviceRecord* record) {
             find<ViewportObject>(record->viewport), find<FrameObject>(record->scene)};
 }
 
+// The table of the engine a record names, where the objects made through the
+// record go; a record that names no running engine (or none at all) stands
+// for the objects made without an engine.
+inline ObjectTable& tableOf(const DeviceRecord* record) {
+    const EngineObject* engine = record ? find<EngineObject>(record->engine) : nullptr;
+    return engine ? engine->table() : ObjectTable::unowned();
+}
+
 inline SharedSearchPath searchPathOf(const DeviceRecord* record) {
     const RecordObjects o = recordObjects(record);
     return o.engine ? o.engine->searchPath : SharedSearchPath{};

@@ -30,7 +30,7 @@ void ViewportObject::followView() {
 }
 
 Ref<Object> InterpolatorObject::cloneObject() const {
-    auto copy = make<InterpolatorObject>();
+    auto copy = make<InterpolatorObject>(table());
     copy->index = index;
     copy->attached = attached;
     copy->keys_ = keys_;

@@ -6,7 +6,7 @@
 namespace hozokko::vexom {
 
 Ref<Object> MaterialObject::cloneObject() const {
-    auto copy = make<MaterialObject>();
+    auto copy = make<MaterialObject>(table());
     copy->power = power;
     copy->specular = specular;
     copy->emissive = emissive;
@@ -22,7 +22,7 @@ TextureObject::TextureObject(RgbaImage picture) : image_(std::move(picture)) {
 }
 
 Ref<Object> TextureObject::cloneObject() const {
-    auto copy = make<TextureObject>(image_);
+    auto copy = make<TextureObject>(table(), image_);
     copy->fileName = fileName;
     copy->colours = colours;
     copy->shades = shades;

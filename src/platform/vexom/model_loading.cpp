@@ -10,14 +10,15 @@
 
 namespace hozokko::vexom {
 
-Ref<TextureObject> loadTextureFile(const std::string& name, const SearchPath* searchPath) {
+Ref<TextureObject> loadTextureFile(const std::string& name, const SearchPath* searchPath,
+                                   ObjectTable& table) {
     const std::string path = resolveFile(name, searchPath);
     if (path.empty())
         return {};
     std::optional<RgbaImage> picture = readBmp(path);
     if (!picture)
         return {};
-    auto texture = make<TextureObject>(std::move(*picture));
+    auto texture = make<TextureObject>(table, std::move(*picture));
     texture->fileName = name;
     return texture;
 }
@@ -74,7 +75,8 @@ Colour colourOf(float r, float g, float b, float a) {
 
 } // namespace
 
-void geometryFromXMesh(const XMesh& mesh, const SearchPath* searchPath, Geometry& out) {
+void geometryFromXMesh(const XMesh& mesh, const SearchPath* searchPath, ObjectTable& table,
+                       Geometry& out) {
     out.clear();
     for (const Vector& v : mesh.vertices)
         out.addVertex(v);
@@ -94,12 +96,12 @@ void geometryFromXMesh(const XMesh& mesh, const SearchPath* searchPath, Geometry
     };
     std::vector<Look> looks;
     for (const XMaterial& m : mesh.materials) {
-        Look look{colourOf(m.red, m.green, m.blue, m.alpha), make<MaterialObject>(), {}};
+        Look look{colourOf(m.red, m.green, m.blue, m.alpha), make<MaterialObject>(table), {}};
         look.material->power = m.power;
         look.material->specular = m.specular;
         look.material->emissive = m.emissive;
         if (!m.textureFile.empty())
-            look.texture = loadTextureFile(m.textureFile, searchPath);
+            look.texture = loadTextureFile(m.textureFile, searchPath, table);
         looks.push_back(std::move(look));
     }
     const bool withNormals = !mesh.faceNormals.empty();
@@ -175,11 +177,12 @@ XMesh xMeshFromGeometry(const Geometry& g, const std::string& name) {
 
 namespace {
 
-Ref<BuilderObject> builderFrom(const XMesh& mesh, const SharedSearchPath& searchPath) {
-    auto builder = make<BuilderObject>();
+Ref<BuilderObject> builderFrom(const XMesh& mesh, const SharedSearchPath& searchPath,
+                               ObjectTable& table) {
+    auto builder = make<BuilderObject>(table);
     builder->searchPath = searchPath;
     builder->name = mesh.name;
-    geometryFromXMesh(mesh, searchPath.get(), builder->geometry);
+    geometryFromXMesh(mesh, searchPath.get(), table, builder->geometry);
     return builder;
 }
 
@@ -188,9 +191,9 @@ void fillFrame(FrameObject& frame, const XFrame& source, const SharedSearchPath&
     if (!source.name.empty())
         frame.name = source.name;
     for (const XMesh& mesh : source.meshes)
-        frame.visuals.push_back(builderFrom(mesh, searchPath));
+        frame.visuals.push_back(builderFrom(mesh, searchPath, frame.table()));
     for (const XFrame& sub : source.frames) {
-        auto child = make<FrameObject>();
+        auto child = make<FrameObject>(frame.table());
         child->searchPath = searchPath;
         fillFrame(*child, sub, searchPath);
         frame.addChild(child);
@@ -203,12 +206,12 @@ void loadIntoFrame(FrameObject& frame, const XObject& object, const SharedSearch
     if (object.isFrame)
         fillFrame(frame, object.frame, searchPath);
     else
-        frame.visuals.push_back(builderFrom(object.mesh, searchPath));
+        frame.visuals.push_back(builderFrom(object.mesh, searchPath, frame.table()));
 }
 
 std::optional<std::string> loadMeshGeometry(const std::string& file, const SearchPath* searchPath,
                                             const void* selector, int32_t options,
-                                            Geometry& out) {
+                                            ObjectTable& table, Geometry& out) {
     const std::string path = resolveFile(file, searchPath);
     if (path.empty())
         return std::nullopt;
@@ -218,7 +221,7 @@ std::optional<std::string> loadMeshGeometry(const std::string& file, const Searc
     const XMesh* mesh = selectMesh(*content, selector, options);
     if (mesh == nullptr)
         return std::nullopt;
-    geometryFromXMesh(*mesh, searchPath, out);
+    geometryFromXMesh(*mesh, searchPath, table, out);
     return mesh->name;
 }
 

@@ -1,76 +1,116 @@
-// The handle table of the engine. Everything runs on the user-interface
-// thread, so the table is not locked.
+// The handle tables of the engines, and the numbers that lead a handle to its
+// engine's table.
 #include "platform/vexom/object_registry.h"
+
+#include <array>
 
 namespace hozokko::vexom {
 
 namespace {
 
-constexpr uint32_t indexBits = 20;
+// A handle: the engine's number above a slot's generation above its index.
+// The top bit stays clear so that handles are positive.
+constexpr uint32_t indexBits = 16;
+constexpr uint32_t generationBits = 7;
+constexpr uint32_t engineBits = 8;
 constexpr uint32_t indexMask = (1u << indexBits) - 1;
-constexpr uint32_t generationMask = 0x7FF; // keeps handles positive
+constexpr uint32_t generationMask = (1u << generationBits) - 1;
+constexpr uint32_t engineShift = indexBits + generationBits;
+constexpr uint32_t engineCount = 1u << engineBits; // number 0 is the unowned table
+static_assert(engineShift + engineBits == 31);
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
+// The table of each engine number. Plain pointers, so that the directory
+// needs no destruction and tables can still go while the program exits.
+std::array<ObjectTable*, engineCount> engines{};
+// The number last given: numbers are handed out in turn, so that a quit
+// engine's number is not taken again until every other one has been.
+uint32_t lastEngine = 0;
 
-struct Registry {
-    std::vector<Slot> slots{1}; // slot 0 is never used: handle 0 means none
-    std::vector<uint32_t> freeSlots;
-    int32_t live = 0;
-
-    Handle add(Object* object) {
-        uint32_t index;
-        if (!freeSlots.empty()) {
-            index = freeSlots.back();
-            freeSlots.pop_back();
-        } else {
-            index = static_cast<uint32_t>(slots.size());
-            if (index > indexMask)
-                return 0; // table full: the object lives without a handle
-            slots.push_back({});
-        }
-        Slot& slot = slots[index];
-        slot.object = object;
-        ++live;
-        return static_cast<Handle>((slot.generation << indexBits) | index);
-    }
-
-    void remove(Handle handle) {
-        const uint32_t index = static_cast<uint32_t>(handle) & indexMask;
-        if (index == 0 || index >= slots.size())
-            return;
-        Slot& slot = slots[index];
-        slot.object = nullptr;
-        slot.generation = (slot.generation + 1) & generationMask;
-        freeSlots.push_back(index);
-        --live;
-    }
-
-    Object* find(Handle handle) const {
-        if (handle <= 0)
-            return nullptr;
-        const uint32_t index = static_cast<uint32_t>(handle) & indexMask;
-        const uint32_t generation = static_cast<uint32_t>(handle) >> indexBits;
-        if (index >= slots.size() || slots[index].generation != generation)
-            return nullptr;
-        return slots[index].object;
-    }
-};
-
-Registry& registry() {
-    static Registry table;
-    return table;
+uint32_t engineOf(Handle handle) {
+    return static_cast<uint32_t>(handle) >> engineShift;
 }
 
 } // namespace
 
-Object::Object() : handle_(registry().add(this)) {}
+ObjectTable& ObjectTable::unowned() {
+    // Never deleted: objects may outlive every static of the program.
+    static ObjectTable* const table = [] {
+        auto* t = new ObjectTable(0);
+        engines[0] = t;
+        return t;
+    }();
+    return *table;
+}
+
+ObjectTable* ObjectTable::open() {
+    for (uint32_t step = 1; step < engineCount; ++step) {
+        const uint32_t number = (lastEngine + step - 1) % (engineCount - 1) + 1;
+        if (engines[number] == nullptr) {
+            lastEngine = number;
+            engines[number] = new ObjectTable(number);
+            return engines[number];
+        }
+    }
+    return nullptr;
+}
+
+ObjectTable::~ObjectTable() {
+    engines[engine_] = nullptr;
+}
+
+void ObjectTable::join(Object& object) {
+    object.table_ = this;
+    ++members_;
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        if (index > indexMask)
+            return; // table full: the object lives without a handle
+        slots_.push_back({});
+    }
+    Slot& slot = slots_[index];
+    slot.object = &object;
+    ++live_;
+    object.handle_ =
+        static_cast<Handle>((engine_ << engineShift) | (slot.generation << indexBits) | index);
+}
+
+void ObjectTable::leave(Object& object) {
+    if (object.handle_ != 0) {
+        const uint32_t index = static_cast<uint32_t>(object.handle_) & indexMask;
+        Slot& slot = slots_[index];
+        slot.object = nullptr;
+        slot.generation = (slot.generation + 1) & generationMask;
+        freeSlots_.push_back(index);
+        --live_;
+    }
+    if (--members_ == 0 && engine_ != 0)
+        delete this;
+}
+
+Object* ObjectTable::find(Handle handle) const {
+    if (handle <= 0 || engineOf(handle) != engine_)
+        return nullptr;
+    const uint32_t index = static_cast<uint32_t>(handle) & indexMask;
+    const uint32_t generation = (static_cast<uint32_t>(handle) >> indexBits) & generationMask;
+    if (index >= slots_.size() || slots_[index].generation != generation)
+        return nullptr;
+    return slots_[index].object;
+}
+
+Object* ObjectTable::named(const std::string& name) const {
+    for (const Slot& slot : slots_)
+        if (slot.object != nullptr && slot.object->name == name)
+            return slot.object;
+    return nullptr;
+}
 
 Object::~Object() {
-    if (handle_ != 0)
-        registry().remove(handle_);
+    if (table_ != nullptr)
+        table_->leave(*this);
 }
 
 int32_t Object::release() {
@@ -81,19 +121,20 @@ int32_t Object::release() {
 }
 
 Object* findObject(Handle handle) {
-    return registry().find(handle);
+    if (handle <= 0)
+        return nullptr;
+    const uint32_t engine = engineOf(handle);
+    const ObjectTable* table = engine == 0 ? &ObjectTable::unowned() : engines[engine];
+    return table ? table->find(handle) : nullptr;
 }
 
 int32_t liveObjectCount() {
-    return registry().live;
-}
-
-std::vector<Object*> liveObjects() {
-    std::vector<Object*> out;
-    for (const Slot& slot : registry().slots)
-        if (slot.object != nullptr)
-            out.push_back(slot.object);
-    return out;
+    ObjectTable::unowned(); // so that the directory holds it
+    int32_t total = 0;
+    for (const ObjectTable* table : engines)
+        if (table != nullptr)
+            total += table->count();
+    return total;
 }
 
 } // namespace hozokko::vexom

@@ -1,6 +1,8 @@
-// Reference-counted engine objects and the table that maps 32-bit handles to
-// them. A handle carries a generation so that a stale handle finds nothing
-// instead of a newer object in the same slot.
+// Reference-counted engine objects and the tables that map 32-bit handles to
+// them. Each engine has a table of its own, so that names and counts of one
+// engine never see another's objects; a handle carries its engine's number
+// and a generation, so that a stale handle finds nothing instead of a newer
+// object in the same slot.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 namespace hozokko::vexom {
 
 class Object;
+class ObjectTable;
 
 // Internal counted reference; it shares the count with handles given out.
 template <typename T> class Ref {
@@ -53,7 +56,7 @@ private:
 
 class Object {
 public:
-    Object();
+    Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -64,6 +67,9 @@ public:
     virtual Ref<Object> cloneObject() const { return {}; }
 
     Handle handle() const { return handle_; }
+    // The table of the engine the object belongs to; objects made from it
+    // (copies, faces, picks, loaded parts) go into the same table.
+    ObjectTable& table() const { return *table_; }
     int32_t addRef() { return ++count_; }
     // Deletes the object when the last reference goes.
     int32_t release();
@@ -72,24 +78,73 @@ public:
     int32_t itemData = 0;
 
 private:
+    friend class ObjectTable;
+    ObjectTable* table_ = nullptr;
     Handle handle_ = 0;
     int32_t count_ = 1;
 };
 
-// The object a handle names, or nullptr; no reference is added.
+// The handles of one engine. An engine's table lives as long as any of its
+// objects does, so objects kept after the engine quits still work; once the
+// last one goes, the table's handles find nothing, even after a new engine
+// has taken its number. Everything runs on the user-interface thread, so the
+// tables are not locked.
+class ObjectTable {
+public:
+    ObjectTable(const ObjectTable&) = delete;
+    ObjectTable& operator=(const ObjectTable&) = delete;
+
+    // The table of objects made without an engine (views, and objects made
+    // with no device record); it lasts as long as the program.
+    static ObjectTable& unowned();
+    // A new, empty table for a new engine; nullptr when every engine number
+    // is taken. The table goes with the last object that joins it.
+    static ObjectTable* open();
+
+    // The object a handle of this table names, or nullptr.
+    Object* find(Handle handle) const;
+    // Objects alive in the table with a handle.
+    int32_t count() const { return live_; }
+    // The first object (oldest slot first) with the name, or nullptr.
+    Object* named(const std::string& name) const;
+
+    // Gives a new object its place and handle in the table.
+    void join(Object& object);
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 0;
+    };
+
+    explicit ObjectTable(uint32_t engine) : engine_(engine) {}
+    ~ObjectTable();
+    // Called as an object of the table goes.
+    void leave(Object& object);
+    friend class Object;
+
+    uint32_t engine_;            // 0 for the unowned table
+    std::vector<Slot> slots_{1}; // slot 0 is never used: handle 0 means none
+    std::vector<uint32_t> freeSlots_;
+    int32_t live_ = 0;    // objects with a handle
+    int32_t members_ = 0; // every object of the table, with a handle or not
+};
+
+// The object a handle names, in whichever table, or nullptr; no reference is
+// added.
 Object* findObject(Handle handle);
 template <typename T> T* find(Handle handle) {
     return dynamic_cast<T*>(findObject(handle));
 }
 
-// Objects alive in the engine (for leak checks).
+// Objects alive with a handle in every table together (for leak checks).
 int32_t liveObjectCount();
-// Every live object, oldest slot first.
-std::vector<Object*> liveObjects();
 
-// A new object with one reference, owned by the returned Ref.
-template <typename T, typename... Args> Ref<T> make(Args&&... args) {
-    return Ref<T>::adopt(new T(std::forward<Args>(args)...));
+// A new object of `table` with one reference, owned by the returned Ref.
+template <typename T, typename... Args> Ref<T> make(ObjectTable& table, Args&&... args) {
+    T* object = new T(std::forward<Args>(args)...);
+    table.join(*object);
+    return Ref<T>::adopt(object);
 }
 
 // A Ref that adds a reference to whatever the handle names, if it is a T.

@@ -10,7 +10,7 @@
 namespace hozokko::vexom {
 
 Ref<Object> LightObject::cloneObject() const {
-    auto copy = make<LightObject>();
+    auto copy = make<LightObject>(table());
     copy->type = type;
     copy->colour = colour;
     copy->constantAttenuation = constantAttenuation;
@@ -24,7 +24,7 @@ Ref<Object> LightObject::cloneObject() const {
 }
 
 Ref<Object> BuilderObject::cloneObject() const {
-    auto copy = make<BuilderObject>();
+    auto copy = make<BuilderObject>(table());
     copy->geometry = geometry;
     copy->searchPath = searchPath;
     return copy;
@@ -59,7 +59,7 @@ bool groupDataFits(const MeshGroup& g) {
 } // namespace
 
 Ref<Object> MeshObject::cloneObject() const {
-    auto copy = make<MeshObject>();
+    auto copy = make<MeshObject>(table());
     copy->groups_ = groups_;
     return copy;
 }
@@ -174,7 +174,7 @@ FaceObject::FaceObject(Ref<BuilderObject> owner, int32_t index)
     : owner_(std::move(owner)), index_(index) {}
 
 Ref<Object> FaceObject::cloneObject() const {
-    auto copy = make<FaceObject>();
+    auto copy = make<FaceObject>(table());
     const Geometry& g = owner_ ? owner_->geometry : own_;
     const int32_t f = owner_ ? index_ : 0;
     if (!g.validFace(f))
@@ -211,7 +211,7 @@ int32_t FaceObject::moveInto(const Ref<BuilderObject>& builder) {
 // ---- Progressive mesh, shadow ---------------------------------------------
 
 Ref<Object> ProgressiveMeshObject::cloneObject() const {
-    auto copy = make<ProgressiveMeshObject>();
+    auto copy = make<ProgressiveMeshObject>(table());
     copy->geometry = geometry;
     copy->loaded = loaded;
     copy->bytesLoaded = bytesLoaded;
@@ -222,7 +222,7 @@ Ref<Object> ProgressiveMeshObject::cloneObject() const {
 }
 
 Ref<Object> ShadowObject::cloneObject() const {
-    auto copy = make<ShadowObject>();
+    auto copy = make<ShadowObject>(table());
     copy->visual = visual;
     copy->light = light;
     copy->point = point;
@@ -238,7 +238,7 @@ FrameObject::~FrameObject() {
 }
 
 Ref<Object> FrameObject::cloneObject() const {
-    auto copy = make<FrameObject>();
+    auto copy = make<FrameObject>(table());
     copy->local = local;
     copy->visuals = visuals;
     copy->lights = lights;
@@ -319,7 +319,7 @@ void FrameObject::move(float delta) {
 // ---- Wrap -----------------------------------------------------------------
 
 Ref<Object> WrapObject::cloneObject() const {
-    auto copy = make<WrapObject>();
+    auto copy = make<WrapObject>(table());
     copy->type = type;
     copy->reference = reference;
     copy->origin = origin;

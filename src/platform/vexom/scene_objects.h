@@ -178,6 +178,7 @@ public:
     // Used on the scene frame.
     Colour background = 0xFF000000;
     Ref<TextureObject> backgroundImage;
+    // Fog is kept for the program to read back; the renderer does not draw it.
     bool fogEnable = false;
     int32_t fogMode = 0;
     Colour fogColour = 0xFF000000;

@@ -7,6 +7,16 @@
 // LT light. Reference frames given as 0 mean the frame's parent for
 // placement (positions, orientations, rotations, velocities) and the scene
 // for ray picks.
+//
+// Each engine (each d3dInit) owns the objects made through its device record
+// and those made from them (copies, faces, meshes, picks, loaded parts):
+// names and counts of one engine never see another's objects. Objects made
+// with a record that names no running engine, and views, belong to no
+// engine; they are found and counted through such a record (or nullptr).
+// Handles name their engine, so calls that take only handles need no record;
+// a handle of an engine that is gone, or of an object that is gone, names
+// nothing. An engine's objects kept after d3dQuit keep working until they are
+// released.
 #pragma once
 
 #include <string>
@@ -25,11 +35,14 @@ std::string d3dGetName(Handle object);
 int32_t d3dSetName(Handle object, const std::string& name);
 int32_t d3dGetItemData(Handle object);
 int32_t d3dSetItemData(Handle object, int32_t data);
-int32_t d3dGetObjectCount(); // objects alive, for leak checks
+int32_t d3dGetObjectCount(); // every object alive, of any engine or none (leak checks)
+// Objects alive in the record's engine (without one: those of no engine).
+int32_t d3dGetObjectCount(DeviceRecord* record);
 // An engine colour from the program's 0x00BBGGRR colour and an alpha 0..1.
 Colour d3dConvertColor(int32_t bgr, float alpha);
 
 // ---- Views: the image targets devices draw into ---------------------------
+// Views belong to no engine: several engines may draw into one view.
 Handle d3dCreateView(int32_t width, int32_t height);
 int32_t d3dSetViewSize(Handle view, int32_t width, int32_t height); // 0 x 0: minimised
 const RgbaImage* d3dGetViewImage(Handle view); // valid until the view changes size
@@ -72,6 +85,8 @@ int32_t d3dGetDeviceHeight(DeviceRecord* record);
 int32_t d3dGetDeviceType(DeviceRecord* record);
 int32_t d3dGetDither(DeviceRecord* record);
 int32_t d3dSetDither(DeviceRecord* record, int32_t dither);
+// Fog is kept, not drawn: the settings are stored on the scene and read back,
+// and images look the same whatever they are.
 Colour d3dGetFogColor(DeviceRecord* record);
 int32_t d3dSetFogColor(DeviceRecord* record, Colour colour);
 int32_t d3dGetFogEnable(DeviceRecord* record);
@@ -80,6 +95,7 @@ int32_t d3dGetFogMode(DeviceRecord* record);
 int32_t d3dSetFogMode(DeviceRecord* record, int32_t mode);
 int32_t d3dGetFogParams(DeviceRecord* record, float* start, float* end, float* density);
 int32_t d3dSetFogParams(DeviceRecord* record, float start, float end, float density);
+// The record's engine's object with the name (the first found when several share it).
 Handle d3dGetNamedObject(DeviceRecord* record, const std::string& name);
 int32_t d3dGetPlane(DeviceRecord* record, float* left, float* right, float* bottom, float* top);
 int32_t d3dSetPlane(DeviceRecord* record, float left, float right, float bottom, float top);
@@ -107,7 +123,8 @@ int32_t d3dViewportToScene(DeviceRecord* record, const Vector4* in, Vector* scen
 
 // ---- Making objects -------------------------------------------------------
 Handle d3dCreateFace(DeviceRecord* record);
-Handle d3dCreateFrame(DeviceRecord* record, Handle parent); // parent 0: a free frame
+// parent 0: a free frame. Without a running engine the frame joins the parent's.
+Handle d3dCreateFrame(DeviceRecord* record, Handle parent);
 Handle d3dCreateInterpolator(DeviceRecord* record);
 Handle d3dCreateLight(DeviceRecord* record, int32_t type, Colour colour);
 Handle d3dCreateLightRGB(DeviceRecord* record, int32_t type, float red, float green, float blue);
@@ -354,6 +371,8 @@ int32_t d3dInterpolate(Handle interpolator, float index, Handle object, int32_t 
 int32_t d3dInterpolatorSetBack(Handle interpolator, float distance);
 int32_t d3dInterpolatorSetBackColor(Handle interpolator, Colour colour);
 int32_t d3dInterpolatorSetField(Handle interpolator, float field);
+// Fog colour and fog parameter keys are played onto a scene's kept fog
+// settings (not drawn).
 int32_t d3dInterpolatorSetFogColor(Handle interpolator, Colour colour);
 int32_t d3dInterpolatorSetFront(Handle interpolator, float distance);
 int32_t d3dInterpolatorSetFogParams(Handle interpolator, float start, float end, float density);

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "application/application_state.h"
 #include "cutlayout/placement.h"
 #include "platform/scripted_dialogs.h"
-#include "application/application_state.h"
 #include "shell/language_table.h"
 
 namespace hozokko::bench {

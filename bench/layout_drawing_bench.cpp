@@ -23,7 +23,8 @@ constexpr double pixelsPerInch = 96;
 
 std::unique_ptr<bench::BenchWork> placedWork() {
     auto work = bench::mixedWork();
-    autoPlace(work->state->work, work->state->materials, work->state->layout, work->placement, work->state->shell.language);
+    autoPlace(work->state->work, work->state->materials, work->state->layout, work->placement,
+              work->state->shell.language);
     return work;
 }
 

@@ -12,7 +12,8 @@ using hozokko::bench::smallPanels;
 
 void runAutoPlace(benchmark::State& state, BenchWork& work) {
     for (auto _ : state) {
-        hozokko::autoPlace(work.state->work, work.state->materials, work.state->layout, work.placement, work.state->shell.language);
+        hozokko::autoPlace(work.state->work, work.state->materials, work.state->layout,
+                           work.placement, work.state->shell.language);
         benchmark::DoNotOptimize(work.state->layout.stockCount);
     }
     state.counters["parts"] = work.state->layout.layoutCount;

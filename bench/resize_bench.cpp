@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "application/application_state.h"
 #include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "platform/scripted_dialogs.h"
-#include "application/application_state.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
 

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "application/application_state.h"
 #include "design/scene_builder.h"
 #include "platform/scripted_dialogs.h"
-#include "application/application_state.h"
 #include "shell/palette.h"
 
 namespace {

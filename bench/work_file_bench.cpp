@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/scripted_dialogs.h"
 #include "application/application_state.h"
 #include "base/item_writer.h"
+#include "platform/scripted_dialogs.h"
 #include "work/work_file_reader.h"
 #include "work/work_file_writer.h"
 #include "work/work_tables.h"
@@ -17,10 +17,14 @@ using namespace hozokko;
 
 void fillLargestWork(ApplicationState& state) {
     for (int m = 0; m < 12; ++m)
-        state.materials.workMaterials.push_back(
-            MaterialRecord{.number = static_cast<int16_t>(m), .width = 89, .thickness = 19,
-                           .length = 1820, .unitPrice = 398, .name = "1x4",
-                           .colour = woodColour, .groupType = "1"});
+        state.materials.workMaterials.push_back(MaterialRecord{.number = static_cast<int16_t>(m),
+                                                               .width = 89,
+                                                               .thickness = 19,
+                                                               .length = 1820,
+                                                               .unitPrice = 398,
+                                                               .name = "1x4",
+                                                               .colour = woodColour,
+                                                               .groupType = "1"});
     WorkTables& work = state.work;
     work.partCount = WorkTables::capacity;
     for (int i = 1; i <= work.partCount; ++i) {
@@ -38,18 +42,27 @@ void fillLargestWork(ApplicationState& state) {
     DimensionTables& dimensions = state.dimensions;
     dimensions.dimensionCount = DimensionTables::capacity;
     for (int i = 1; i <= DimensionTables::capacity; ++i)
-        dimensions.dimensionLines[static_cast<std::size_t>(i)] =
-            DimensionLine{.view = 1, .lineX1 = 10, .lineY1 = 20, .lineX2 = 610, .lineY2 = 20,
-                          .value = 600, .kind = "R", .fontSize = 10};
+        dimensions.dimensionLines[static_cast<std::size_t>(i)] = DimensionLine{.view = 1,
+                                                                               .lineX1 = 10,
+                                                                               .lineY1 = 20,
+                                                                               .lineX2 = 610,
+                                                                               .lineY2 = 20,
+                                                                               .value = 600,
+                                                                               .kind = "R",
+                                                                               .fontSize = 10};
     LayoutTables& layout = state.layout;
     layout.stockCount = LayoutTables::lastSlot;
     layout.layoutCount = LayoutTables::lastSlot;
     for (int i = 0; i <= LayoutTables::lastSlot; ++i) {
         layout.stocks[static_cast<std::size_t>(i)] =
             StockRecord{.length = 1820, .width = 89, .thickness = 19, .materialName = "1x4"};
-        layout.layoutParts[static_cast<std::size_t>(i)] =
-            LayoutPart{.key = "2612130930000001", .y = 110, .x = 5, .width = 89,
-                       .length = 600, .materialName = "1x4", .groupType = "1"};
+        layout.layoutParts[static_cast<std::size_t>(i)] = LayoutPart{.key = "2612130930000001",
+                                                                     .y = 110,
+                                                                     .x = 5,
+                                                                     .width = 89,
+                                                                     .length = 600,
+                                                                     .materialName = "1x4",
+                                                                     .groupType = "1"};
     }
 }
 

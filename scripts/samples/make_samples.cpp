@@ -10,15 +10,15 @@
 #include <fstream>
 #include <string>
 
+#include "application/application_state.h"
+#include "application/open_work.h"
 #include "browser/work_browser_model.h"
 #include "cutlayout/material_master.h"
-#include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
 #include "platform/scripted_dialogs.h"
 #include "rules/resize_rule_file.h"
 #include "sample_works.h"
-#include "application/application_state.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
 #include "work/work_file_writer.h"

@@ -8,16 +8,16 @@
 #include <QFont>
 #include <QTimer>
 
-#include "design/main_window_flow.h"
-#include "design/ui/sub_view.h"
+#include "application/application_state.h"
+#include "application/startup.h"
 #include "browser/sample_download.h"
 #include "browser/ui/work_chooser_page.h"
+#include "design/main_window_flow.h"
+#include "design/ui/sub_view.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/widget_dialogs.h"
 #include "platform/web.h"
-#include "application/application_state.h"
 #include "shell/language_choice.h"
-#include "application/startup.h"
 
 namespace {
 

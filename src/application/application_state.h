@@ -3,13 +3,13 @@
 #pragma once
 
 #include "browser/sample_state.h"
-#include "work/layout_records.h"
-#include "work/material_record.h"
 #include "design/design_state.h"
 #include "design/scene_builder.h"
-#include "work/dimension_line.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"
+#include "work/dimension_line.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 #include "work/part_record.h"
 #include "work/parts_tree.h"
 #include "work/work_document.h"

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "cutlayout/material_master.h"
-#include "design/size_controls.h"
-#include "rules/resize_rule_file.h"
 #include "application/application_state.h"
+#include "cutlayout/material_master.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
+#include "design/size_controls.h"
+#include "rules/resize_rule_file.h"
 #include "shell/texts.h"
 
 namespace hozokko {
@@ -111,7 +111,8 @@ OpenWorkResult openChosenWork(ApplicationState& state, const OpenWorkRequest& re
 }
 
 std::string openFailedMessage(const LanguageTable& language, const std::string& error) {
-    return text(language, {"作品を開けませんでした。\n", "The work could not be opened.\n"}) + error;
+    return text(language, {"作品を開けませんでした。\n", "The work could not be opened.\n"}) +
+           error;
 }
 
 OpenWorkHooks makeOpenWorkHooks(WorkScene& scene) {

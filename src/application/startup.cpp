@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/paths.h"
 #include "browser/sample_install.h"
 #include "cutlayout/material_master.h"
 #include "cutlayout/palette_file.h"
 #include "shell/palette.h"
-#include "base/paths.h"
 
 namespace hozokko {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/system.h"
 #include "application/application_state.h"
+#include "platform/system.h"
 #include "shell/language_choice.h"
 #include "shell/language_table.h"
 #include "shell/settings.h"

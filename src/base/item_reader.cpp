@@ -16,8 +16,12 @@ namespace hozokko {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front()))
@@ -65,8 +69,7 @@ std::optional<ItemReader> ItemReader::open(const std::filesystem::path& path) {
     // A read error (such as a folder opened as a file) throws out of the
     // stream buffer instead of setting the stream's state.
     try {
-        std::string bytes((std::istreambuf_iterator<char>(file)),
-                          std::istreambuf_iterator<char>());
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (file.bad())
             return std::nullopt;
         return ItemReader(std::move(bytes));
@@ -83,9 +86,8 @@ bool ItemReader::atEnd() const {
 }
 
 int ItemReader::lineNumber() const {
-    return 1 + static_cast<int>(std::count(data_.begin(),
-                                           data_.begin() + static_cast<std::ptrdiff_t>(position_),
-                                           '\n'));
+    return 1 + static_cast<int>(std::count(
+                   data_.begin(), data_.begin() + static_cast<std::ptrdiff_t>(position_), '\n'));
 }
 
 // An item ends at a comma or a line end. A quoted item runs to the closing

@@ -78,8 +78,12 @@ std::string formatSignificant(double value, int digits) {
 
 } // namespace
 
-std::string formatSingle(float value) { return formatSignificant(value, 7); }
-std::string formatDouble(double value) { return formatSignificant(value, 15); }
+std::string formatSingle(float value) {
+    return formatSignificant(value, 7);
+}
+std::string formatDouble(double value) {
+    return formatSignificant(value, 15);
+}
 
 void ItemWriter::separate() {
     if (lineStarted_)

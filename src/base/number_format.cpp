@@ -12,9 +12,9 @@ namespace hozokko {
 namespace {
 
 struct NumericPattern {
-    std::string prefix;         // literal text before the first digit place
-    std::string suffix;         // literal text after the last digit place
-    int wholePlaces = 0;        // "#" and "0" before the point
+    std::string prefix;          // literal text before the first digit place
+    std::string suffix;          // literal text after the last digit place
+    int wholePlaces = 0;         // "#" and "0" before the point
     int requiredWholeDigits = 0; // "0" places counted from the point leftwards
     int decimalPlaces = 0;
     int requiredDecimals = 0; // "0" places after the point, from the left
@@ -22,7 +22,9 @@ struct NumericPattern {
     bool hasPoint = false;
 };
 
-bool isDigitPlace(char c) { return c == '#' || c == '0'; }
+bool isDigitPlace(char c) {
+    return c == '#' || c == '0';
+}
 
 NumericPattern parsePattern(std::string_view pattern) {
     NumericPattern p;

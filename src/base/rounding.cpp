@@ -29,13 +29,25 @@ template <typename Int> Int saturate(double value) {
 
 } // namespace
 
-std::optional<int16_t> tryCInt(double value) { return roundHalfEvenTo<int16_t>(value); }
-std::optional<int32_t> tryCLng(double value) { return roundHalfEvenTo<int32_t>(value); }
-int16_t cInt(double value) { return saturate<int16_t>(value); }
-int32_t cLng(double value) { return saturate<int32_t>(value); }
+std::optional<int16_t> tryCInt(double value) {
+    return roundHalfEvenTo<int16_t>(value);
+}
+std::optional<int32_t> tryCLng(double value) {
+    return roundHalfEvenTo<int32_t>(value);
+}
+int16_t cInt(double value) {
+    return saturate<int16_t>(value);
+}
+int32_t cLng(double value) {
+    return saturate<int32_t>(value);
+}
 
-double intFloor(double value) { return std::floor(value); }
-double fixTrunc(double value) { return std::trunc(value); }
+double intFloor(double value) {
+    return std::floor(value);
+}
+double fixTrunc(double value) {
+    return std::trunc(value);
+}
 
 float roundHalfAway(float x, int n) {
     const float scale = std::pow(10.0f, static_cast<float>(n));

@@ -5,17 +5,17 @@
 #include <limits>
 #include <system_error>
 
-#include "browser/browser_texts.h"
-#include "browser/web_text.h"
-#include "rules/resize_rule_file.h"
-#include "browser/sample_state.h"
-#include "platform/dialogs.h"
-#include "shell/shell_state.h"
 #include "base/item_reader.h"
 #include "base/item_writer.h"
 #include "base/number_format.h"
 #include "base/paths.h"
 #include "base/text_encoding.h"
+#include "browser/browser_texts.h"
+#include "browser/sample_state.h"
+#include "browser/web_text.h"
+#include "platform/dialogs.h"
+#include "rules/resize_rule_file.h"
+#include "shell/shell_state.h"
 
 namespace hozokko {
 
@@ -91,7 +91,8 @@ void downloadWork(const SampleContext& context, WebComponents& web, const std::s
     const std::string thumbnail = thumbnailFileName(fileName);
     const std::string stem =
         thumbnail.substr(0, thumbnail.size() - std::string_view("img0.bmp").size());
-    downloadThumbnail(context, web, context.samples.serverAddress + "img/" + escapeUrlPath(stem), index);
+    downloadThumbnail(context, web, context.samples.serverAddress + "img/" + escapeUrlPath(stem),
+                      index);
 }
 
 } // namespace
@@ -204,7 +205,7 @@ void downloadNewSamples(const SampleContext& context, WebComponents& web,
     samples.lastUpdateDate = samples.listDate;
     writeUpdateFile(context, samples.lastUpdateDate);
     context.dialogs.showMessage(text(context.shell.language, texts::worksAdded), {},
-                            MessageIcon::information);
+                                MessageIcon::information);
 }
 
 bool downloadThumbnail(const SampleContext& context, WebComponents& web, const std::string& url,
@@ -213,7 +214,7 @@ bool downloadThumbnail(const SampleContext& context, WebComponents& web, const s
     auto request = createRequestComponent(web);
     if (!request) {
         context.dialogs.showMessage(text(language, texts::noRequestComponent), {},
-                                MessageIcon::critical);
+                                    MessageIcon::critical);
         return false;
     }
     const WebResponse response = request->get(url + "img0.bmp");
@@ -221,7 +222,7 @@ bool downloadThumbnail(const SampleContext& context, WebComponents& web, const s
         return false;
     if (response.status != 200 || response.body.size() > thumbnailByteLimit) {
         context.dialogs.showMessage(text(language, texts::pictureFailed), {},
-                                MessageIcon::critical);
+                                    MessageIcon::critical);
         return false;
     }
     const auto& works = context.samples.newWorks;

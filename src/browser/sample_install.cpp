@@ -3,9 +3,9 @@
 
 #include <system_error>
 
+#include "base/paths.h"
 #include "browser/sample_download.h"
 #include "shell/shell_state.h"
-#include "base/paths.h"
 
 namespace hozokko {
 

@@ -1,11 +1,11 @@
 // Text requests of the sample download.
 #include "browser/web_text.h"
 
+#include "base/text_encoding.h"
 #include "browser/browser_texts.h"
 #include "browser/sample_state.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"
-#include "base/text_encoding.h"
 
 namespace hozokko {
 
@@ -55,7 +55,7 @@ std::string fetchText(const SampleContext& context, WebComponents& web, const st
         request = web.createComponent("MSXML.XMLHTTPRequest");
     if (!request) {
         context.dialogs.showMessage(text(language, texts::noRequestComponent), {},
-                                MessageIcon::critical);
+                                    MessageIcon::critical);
         return {};
     }
     const WebResponse response = request->get(url);
@@ -63,8 +63,9 @@ std::string fetchText(const SampleContext& context, WebComponents& web, const st
         return {};
     if (response.status < 200 || response.status > 299) {
         context.dialogs.showMessage(text(language, texts::connectionFailed) + "\n" +
-                                    std::to_string(response.status) + ": " + response.statusText,
-                                {}, MessageIcon::none);
+                                        std::to_string(response.status) + ": " +
+                                        response.statusText,
+                                    {}, MessageIcon::none);
         return {};
     }
     // A body that is not CP932 text is not a sample list or work.

@@ -5,12 +5,12 @@
 #include <map>
 #include <system_error>
 
+#include "base/paths.h"
 #include "browser/browser_texts.h"
-#include "rules/resize_rule_file.h"
 #include "browser/sample_state.h"
+#include "rules/resize_rule_file.h"
 #include "shell/shell_state.h"
 #include "work/part_record.h"
-#include "base/paths.h"
 
 namespace hozokko {
 
@@ -162,7 +162,8 @@ void WorkBrowserModel::rebuild() {
         cell.column = (cell.index - 1) / rows;
         cell.row = (cell.index - 1) % rows;
         cell.thumbnail = thumbnails.find(fileName);
-        cell.caption = showFileNames_ ? fileName : readWorkName(shell_.settings.systemDataPath, fileName);
+        cell.caption =
+            showFileNames_ ? fileName : readWorkName(shell_.settings.systemDataPath, fileName);
         cell.isNew = isNewWork(samples_, fileName);
         if (cell.isNew)
             cell.caption = newMark + cell.caption;

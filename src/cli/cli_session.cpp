@@ -1,12 +1,12 @@
 // Set-up of a command-line run.
 #include "cli/cli_session.h"
 
+#include "application/startup.h"
+#include "base/paths.h"
 #include "platform/system.h"
 #include "shell/language_choice.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
-#include "base/paths.h"
-#include "application/startup.h"
 #include "shell/texts.h"
 
 namespace hozokko {
@@ -20,8 +20,8 @@ std::string CliSession::prepare(const CliOptions& options) {
     const auto choice = parseLanguageChoice(options.language);
     if (!choice)
         return "--language takes ja or en";
-    const LanguageLoadOutcome language = loadLanguageTable(
-        shell.language, languageFileFor(shell.programFolder, *choice));
+    const LanguageLoadOutcome language =
+        loadLanguageTable(shell.language, languageFileFor(shell.programFolder, *choice));
     if (language.result == LanguageLoadResult::missingFile)
         selectJapanese(shell.language);
     else if (language.result != LanguageLoadResult::loaded)

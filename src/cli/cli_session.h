@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "cli/console_dialogs.h"
 #include "application/application_state.h"
+#include "cli/console_dialogs.h"
 
 namespace hozokko {
 

@@ -21,10 +21,11 @@ DialogAnswer ConsoleDialogs::showMessage(const std::string& text, const std::str
     return DialogAnswer::cancel;
 }
 
-SaveFileAnswer ConsoleDialogs::askSaveFile(const SaveFileRequest&) { return {}; }
+SaveFileAnswer ConsoleDialogs::askSaveFile(const SaveFileRequest&) {
+    return {};
+}
 
-std::optional<std::string> ConsoleDialogs::browseForFolder(const std::string&,
-                                                           const std::string&) {
+std::optional<std::string> ConsoleDialogs::browseForFolder(const std::string&, const std::string&) {
     return std::nullopt;
 }
 

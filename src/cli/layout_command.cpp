@@ -10,13 +10,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "application/application_state.h"
 #include "cli/tables_json.h"
 #include "cutlayout/layout_export.h"
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/pack_left.h"
 #include "cutlayout/placement.h"
 #include "platform/qt/surface_export.h"
-#include "application/application_state.h"
 
 namespace hozokko {
 

@@ -9,15 +9,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "application/open_work.h"
+#include "base/item_writer.h"
 #include "cli/cli_session.h"
 #include "cli/layout_command.h"
 #include "cli/render_command.h"
-#include "cli/tables_json.h"
 #include "cli/size_arguments.h"
-#include "application/open_work.h"
+#include "cli/tables_json.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
-#include "base/item_writer.h"
 #include "work/work_file_writer.h"
 
 namespace {
@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
         "resize", "Resize a work, print its tables as JSON and save it if asked");
     addWorkArguments(*resize, resizeArguments, true);
     resize->add_option("--save", saveV2Path, "Save the resized work (.dtz)");
-    resize->add_option("--export-v1", exportV1Path, "Export the resized work for the first edition (.dtf)");
+    resize->add_option("--export-v1", exportV1Path,
+                       "Export the resized work for the first edition (.dtf)");
 
     WorkArguments layoutArguments;
     LayoutCommandOptions layoutOptions;
@@ -142,7 +143,8 @@ int main(int argc, char** argv) {
         return fail(problem);
 
     if (*render) {
-        WorkScene scene(session.state().sceneTables(), renderOptions.image[0], renderOptions.image[1]);
+        WorkScene scene(session.state().sceneTables(), renderOptions.image[0],
+                        renderOptions.image[1]);
         if (!openForCommand(session, scene, renderArguments))
             return exitBadInput;
         return runRenderCommand(scene, renderOptions);

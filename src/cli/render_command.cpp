@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QString>
 
-#include "design/scene_builder.h"
 #include "application/application_state.h"
+#include "design/scene_builder.h"
 #include "work/work_tables.h"
 
 namespace hozokko {

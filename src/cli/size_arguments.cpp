@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "design/size_controls.h"
 #include "application/application_state.h"
 #include "base/item_writer.h"
+#include "design/size_controls.h"
 
 namespace hozokko {
 
@@ -30,8 +30,9 @@ void applySizeArguments(ApplicationState& state, const std::vector<double>& size
         const double low = control.min / 10.0;
         const double high = control.max / 10.0;
         if (sizes[d] < low || sizes[d] > high)
-            std::fprintf(stderr, "hozokko-cli: %s %s mm is outside the work's range %s..%s mm; "
-                                 "using %s mm\n",
+            std::fprintf(stderr,
+                         "hozokko-cli: %s %s mm is outside the work's range %s..%s mm; "
+                         "using %s mm\n",
                          directionNames[d], formatDouble(sizes[d]).c_str(),
                          formatDouble(low).c_str(), formatDouble(high).c_str(),
                          formatDouble(sizes[d] < low ? low : high).c_str());

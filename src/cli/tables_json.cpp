@@ -12,13 +12,15 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json point(const Point3& p) { return Json::array({p.x, p.y, p.z}); }
+Json point(const Point3& p) {
+    return Json::array({p.x, p.y, p.z});
+}
 
 Json ruleJson(const ResizeRule& r) {
-    return Json{{"Xmove", r.Xmove},   {"Ymove", r.Ymove},     {"Zmove", r.Zmove},
-                {"Length", r.Length}, {"Wide", r.Wide},       {"Lmin", r.Lmin},
-                {"Lmax", r.Lmax},     {"Wmin", r.Wmin},       {"Wmax", r.Wmax},
-                {"RptNo", r.RptNo},   {"RptX", r.RptX},       {"RptY", r.RptY},
+    return Json{{"Xmove", r.Xmove},   {"Ymove", r.Ymove},       {"Zmove", r.Zmove},
+                {"Length", r.Length}, {"Wide", r.Wide},         {"Lmin", r.Lmin},
+                {"Lmax", r.Lmax},     {"Wmin", r.Wmin},         {"Wmax", r.Wmax},
+                {"RptNo", r.RptNo},   {"RptX", r.RptX},         {"RptY", r.RptY},
                 {"RptZ", r.RptZ},     {"RptCount", r.RptCount}, {"RptIntrval", r.RptIntrval}};
 }
 
@@ -67,18 +69,18 @@ Json materialJson(const MaterialRecord& m) {
 }
 
 Json stockJson(const StockRecord& s) {
-    return Json{{"length", s.length},         {"width", s.width},
-                {"thickness", s.thickness},   {"materialName", s.materialName},
-                {"material", s.material},     {"typeNumber", s.typeNumber},
-                {"price", s.price},           {"freePlacement", s.freePlacement},
-                {"remaining", s.remaining},   {"materialLength", s.materialLength},
-                {"rowTop", s.rowTop},         {"rowX", s.rowX},
+    return Json{{"length", s.length},       {"width", s.width},
+                {"thickness", s.thickness}, {"materialName", s.materialName},
+                {"material", s.material},   {"typeNumber", s.typeNumber},
+                {"price", s.price},         {"freePlacement", s.freePlacement},
+                {"remaining", s.remaining}, {"materialLength", s.materialLength},
+                {"rowTop", s.rowTop},       {"rowX", s.rowX},
                 {"spare", s.spare}};
 }
 
 Json stockRowJson(const StockRow& r) {
-    return Json{{"x", r.x}, {"top", r.top}, {"length", r.length}, {"bottom", r.bottom},
-                {"shown", r.shown}};
+    return Json{
+        {"x", r.x}, {"top", r.top}, {"length", r.length}, {"bottom", r.bottom}, {"shown", r.shown}};
 }
 
 Json layoutPartJson(const LayoutPart& p) {
@@ -105,14 +107,16 @@ Json layoutPartJson(const LayoutPart& p) {
 }
 
 Json dimensionJson(int index, const DimensionLine& d) {
-    return Json{{"index", index},      {"view", d.view},       {"kind", d.kind},
-                {"value", d.value},    {"fontSize", d.fontSize}, {"lineX1", d.lineX1},
-                {"lineY1", d.lineY1},  {"lineX2", d.lineX2},   {"lineY2", d.lineY2},
-                {"pointX1", d.pointX1}, {"pointY1", d.pointY1}, {"pointX2", d.pointX2},
-                {"pointY2", d.pointY2}, {"labelX", d.labelX},  {"labelY", d.labelY}};
+    return Json{{"index", index},       {"view", d.view},         {"kind", d.kind},
+                {"value", d.value},     {"fontSize", d.fontSize}, {"lineX1", d.lineX1},
+                {"lineY1", d.lineY1},   {"lineX2", d.lineX2},     {"lineY2", d.lineY2},
+                {"pointX1", d.pointX1}, {"pointY1", d.pointY1},   {"pointX2", d.pointX2},
+                {"pointY2", d.pointY2}, {"labelX", d.labelX},     {"labelY", d.labelY}};
 }
 
-std::string dateText(const DateTime& date) { return toIsoText(date); }
+std::string dateText(const DateTime& date) {
+    return toIsoText(date);
+}
 
 Json headerJson(const WorkHeader& h) {
     return Json{{"title", h.title},

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "work/layout_records.h"
 #include "cutlayout/placement_state.h"
+#include "work/layout_records.h"
 
 namespace hozokko {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "cutlayout/layout_operations.h"
-#include "cutlayout/piece_drawing.h"
-#include "base/text_value.h"
-#include "shell/language_table.h"
 #include "base/number_format.h"
 #include "base/rounding.h"
+#include "base/text_value.h"
+#include "cutlayout/layout_operations.h"
+#include "cutlayout/piece_drawing.h"
+#include "shell/language_table.h"
 #include "shell/texts.h"
 
 namespace hozokko {
@@ -90,8 +90,8 @@ void drawRemaining(LayoutPass& pass, const StockRow& row, const StockRecord& sto
     surface.setTextColour(blackColour);
     const std::string amount = formatNumber(stock.remaining, pass.settings.lengthFormat);
     const LanguageTable& language = pass.shell.language;
-    const std::string remaining = text(language, {"残り", 323}) + amount +
-                                  (language.isJapanese() ? "mm " : "mm");
+    const std::string remaining =
+        text(language, {"残り", 323}) + amount + (language.isJapanese() ? "mm " : "mm");
     surface.text(row.length + surface.textWidth(" "), row.bottom - surface.textHeight(), remaining);
 }
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "work/layout_records.h"
 #include "cutlayout/layout_rows.h"
-#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "platform/surface.h"
 #include "shell/shell_state.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 
 namespace hozokko {
 

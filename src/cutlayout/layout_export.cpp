@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "cutlayout/material_list.h"
-#include "base/text_value.h"
-#include "shell/language_table.h"
 #include "base/number_format.h"
+#include "base/text_value.h"
+#include "cutlayout/material_list.h"
+#include "shell/language_table.h"
 #include "shell/texts.h"
 
 namespace hozokko {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/rounding.h"
+#include "base/text_value.h"
 #include "cutlayout/collision.h"
 #include "cutlayout/pack_left.h"
-#include "base/text_value.h"
 #include "shell/language_table.h"
-#include "base/rounding.h"
 #include "shell/texts.h"
 
 namespace hozokko {
@@ -307,8 +307,8 @@ DropResult dropSelectedPiece(WorkTables& work, LayoutTables& layout,
                                            placement.currentStock, shown);
 
     if (!isStockIndex(target) || !pieceFitsStock(piece, layout.stocks[slot(target)])) {
-        dialogs.showMessage(text(language, thicknessMessage),
-                            "", MessageIcon::none, MessageButtons::okCancel);
+        dialogs.showMessage(text(language, thicknessMessage), "", MessageIcon::none,
+                            MessageButtons::okCancel);
         piece.stock = mouse.pressStock;
         return DropResult::refused;
     }

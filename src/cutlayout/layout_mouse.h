@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "work/layout_records.h"
 #include "cutlayout/layout_rows.h"
-#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 #include "work/part_record.h"
 
 namespace hozokko {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/rounding.h"
 #include "cutlayout/layout_rows.h"
 #include "cutlayout/pack_left.h"
-#include "base/rounding.h"
 
 namespace hozokko {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "base/text_value.h"
 #include "base/rounding.h"
+#include "base/text_value.h"
 
 namespace hozokko {
 

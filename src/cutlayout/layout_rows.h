@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "work/layout_records.h"
 #include "cutlayout/placement_state.h"
+#include "work/layout_records.h"
 
 namespace hozokko {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "shell/language_table.h"
 #include "base/number_format.h"
-#include "shell/shared_routines.h"
 #include "base/utf8.h"
+#include "shell/language_table.h"
+#include "shell/shared_routines.h"
 #include "shell/texts.h"
 
 namespace hozokko {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "work/layout_records.h"
 #include "shell/shell_state.h"
+#include "work/layout_records.h"
 
 namespace hozokko {
 

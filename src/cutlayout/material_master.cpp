@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "work/material_lines.h"
 #include "base/item_reader.h"
 #include "base/item_writer.h"
 #include "base/paths.h"
+#include "work/material_lines.h"
 
 namespace hozokko {
 

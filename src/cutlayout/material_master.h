@@ -7,9 +7,9 @@
 #include <string>
 #include <system_error>
 
-#include "work/material_record.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"
+#include "work/material_record.h"
 
 namespace hozokko {
 

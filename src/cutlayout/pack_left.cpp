@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "base/rounding.h"
+#include "base/text_value.h"
 #include "cutlayout/exchange_sort.h"
 #include "cutlayout/layout_operations.h"
-#include "base/text_value.h"
-#include "base/rounding.h"
 
 namespace hozokko {
 

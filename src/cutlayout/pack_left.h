@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "cutlayout/placement_state.h"
 #include "work/layout_records.h"
 #include "work/material_record.h"
-#include "cutlayout/placement_state.h"
 
 namespace hozokko {
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "work/layout_records.h"
-#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "shell/shell_state.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 #include "work/part_record.h"
 
 namespace hozokko {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/rounding.h"
 #include "cutlayout/exchange_sort.h"
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/layout_rows.h"
 #include "cutlayout/placement.h"
-#include "base/rounding.h"
 
 namespace hozokko {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "cutlayout/collision.h"
-#include "work/layout_records.h"
-#include "work/material_record.h"
 #include "cutlayout/placement_state.h"
 #include "shell/shell_state.h"
+#include "work/layout_records.h"
+#include "work/material_record.h"
 
 namespace hozokko {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/rounding.h"
 #include "design/design_state.h"
 #include "shell/language_table.h"
 #include "shell/texts.h"
-#include "base/rounding.h"
 #include "work/part_record.h"
 
 namespace hozokko {
@@ -93,12 +93,14 @@ BrowserLaunch browserLaunch(const std::string& browserCommand, const std::string
 
 MainWindowTexts mainWindowTexts(const LanguageTable& l) {
     MainWindowTexts t;
-    t.chooseWorkFirst = text(l, {"先に図面サンプルから作品を選択して下さい。", "Please choose a work from the samples first."});
+    t.chooseWorkFirst = text(l, {"先に図面サンプルから作品を選択して下さい。",
+                                 "Please choose a work from the samples first."});
     t.workLabelPrefix = l.isJapanese() ? "作品名 : " : text(l, {"作品名", 7}) + " ";
     t.chooseWorkPrompt = text(l, {"▼作品を選んで下さい。", "▼ Choose a work."});
     t.resizePrompt = text(l, {"▼作品の大きさを変えて下さい。", "▼ Change the size of the work."});
     t.drawingsPrompt = text(l, {"▼印刷したい図面を選んで下さい。", "▼ Choose a drawing to print."});
-    t.savePrompt = text(l, {"▼「ほぞっこ」で編集出来る図面データを作成します。", "▼ Make drawing data that the full edition can edit."});
+    t.savePrompt = text(l, {"▼「ほぞっこ」で編集出来る図面データを作成します。",
+                            "▼ Make drawing data that the full edition can edit."});
     t.tabChoose = text(l, {"作品選択", 245});
     t.tabResize = text(l, {"サイズ変更", 56});
     t.tabDrawings = text(l, {"図面印刷", "Drawings"});

@@ -5,11 +5,11 @@
 #include <cctype>
 #include <cmath>
 
-#include "design/design_state.h"
-#include "work/part_record.h"
 #include "base/item_reader.h"
 #include "base/rounding.h"
 #include "base/text_value.h"
+#include "design/design_state.h"
+#include "work/part_record.h"
 #include "work/work_geometry.h"
 #include "work/work_tables.h"
 
@@ -50,7 +50,8 @@ float moveOf(const ResizeRule& rule, int axis) {
 
 // Repeats part `i` along one axis between itself and part `RptNo`.
 void repeatAlong(WorkTables& work, int i, int direction) {
-    ResizeRule& rule = work.parts[static_cast<std::size_t>(i)].rules[static_cast<std::size_t>(direction)];
+    ResizeRule& rule =
+        work.parts[static_cast<std::size_t>(i)].rules[static_cast<std::size_t>(direction)];
     if (rule.RptNo <= 0)
         return;
     float* element = direction == 0 ? &rule.RptX : direction == 1 ? &rule.RptY : &rule.RptZ;
@@ -68,9 +69,8 @@ void repeatAlong(WorkTables& work, int i, int direction) {
     // A pitch of zero or less would repeat without end.
     if (s + g <= 0)
         return;
-    const float dist =
-        std::fabs(startOf(work.parts[static_cast<std::size_t>(i)], direction) -
-                  startOf(work.parts[static_cast<std::size_t>(target)], direction));
+    const float dist = std::fabs(startOf(work.parts[static_cast<std::size_t>(i)], direction) -
+                                 startOf(work.parts[static_cast<std::size_t>(target)], direction));
     const double n = intFloor((dist - s) / (s + g));
     if (n <= 0)
         return;
@@ -104,7 +104,8 @@ void rebuildRepeats(WorkTables& work) {
             repeatAlong(work, i, direction);
 }
 
-void applySizeChange(WorkTables& work, DesignState& design, int direction, const SceneHooks& scene) {
+void applySizeChange(WorkTables& work, DesignState& design, int direction,
+                     const SceneHooks& scene) {
     const auto d = static_cast<std::size_t>(direction);
     const int32_t value = design.sizeControls[d].value;
     if (static_cast<double>(value) != 10.0 * textValue(design.newSizeText[d]))
@@ -204,8 +205,7 @@ void computeWorkBox(WorkTables& work, DesignState& design) {
 }
 
 void computeWorkCentre(WorkTables& work, DesignState& design) {
-    if (design.centreOnCurrentPart && work.currentPart >= 1 &&
-        work.currentPart <= work.partCount) {
+    if (design.centreOnCurrentPart && work.currentPart >= 1 && work.currentPart <= work.partCount) {
         const PartRecord& part = work.parts[static_cast<std::size_t>(work.currentPart)];
         design.workCentre = {snapToGrid((part.startX + part.endX) / 2),
                              snapToGrid((part.startY + part.endY) / 2),

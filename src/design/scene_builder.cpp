@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/paths.h"
+#include "design/design_state.h"
 #include "design/resize_engine.h"
 #include "platform/vexom/retained_mode_utility.h"
 #include "platform/vexom/vexom.h"
 #include "scene/mesh_extrusion.h"
-#include "design/design_state.h"
 #include "shell/shell_state.h"
 #include "work/material_record.h"
 #include "work/part_record.h"
-#include "base/paths.h"
 #include "work/work_tables.h"
 
 namespace hozokko {

@@ -2,19 +2,19 @@
 // textures, drawing, turning the view and picking parts.
 #include <numbers>
 
+#include "base/paths.h"
+#include "design/design_state.h"
 #include "design/scene_builder.h"
 #include "platform/vexom/bmp_reader.h"
 #include "platform/vexom/retained_mode_utility.h"
 #include "platform/vexom/vexom.h"
 #include "scene/light.h"
 #include "scene/pick.h"
-#include "design/design_state.h"
+#include "shell/language_table.h"
 #include "shell/shell_state.h"
+#include "shell/texts.h"
 #include "work/material_record.h"
 #include "work/part_record.h"
-#include "shell/language_table.h"
-#include "base/paths.h"
-#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -23,9 +23,10 @@ using namespace vexom;
 namespace {
 
 constexpr int32_t driverFlags = 18;
-constexpr LanguageText oldEngineText{"このプログラムはDirectX5のInterpolatorオブジェクトを使うので、"
-                                     "このシステムでは動作しません。",
-                                     267};
+constexpr LanguageText oldEngineText{
+    "このプログラムはDirectX5のInterpolatorオブジェクトを使うので、"
+    "このシステムでは動作しません。",
+    267};
 constexpr float workFrameDistance = 60;
 // The orientation view is a small square.
 constexpr int32_t axisViewSize = 96;
@@ -41,9 +42,7 @@ SceneMessages messagesOf(const WorkSceneTables& tables) {
 bool acceptEngineVersion(int32_t dxVersion, Dialogs& dialogs, const LanguageTable& language) {
     if (dxVersion > 4)
         return true;
-    dialogs.showMessage(
-        text(language, oldEngineText),
-        {}, MessageIcon::warning);
+    dialogs.showMessage(text(language, oldEngineText), {}, MessageIcon::warning);
     return false;
 }
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/design_state.h"
-#include "work/part_record.h"
 #include "base/item_reader.h"
 #include "base/item_writer.h"
 #include "base/rounding.h"
+#include "design/design_state.h"
+#include "work/part_record.h"
 
 namespace hozokko {
 
@@ -24,7 +24,8 @@ SizeControl& controlOf(DesignState& design, int direction) {
 
 } // namespace
 
-bool setSizeValue(WorkTables& work, DesignState& design, int direction, int value, const SceneHooks& scene) {
+bool setSizeValue(WorkTables& work, DesignState& design, int direction, int value,
+                  const SceneHooks& scene) {
     SizeControl& control = controlOf(design, direction);
     value = std::clamp(value, control.min, std::max(control.min, control.max));
     if (value == control.value)
@@ -34,8 +35,8 @@ bool setSizeValue(WorkTables& work, DesignState& design, int direction, int valu
     return true;
 }
 
-int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::string& text, int keyCode,
-               const SceneHooks& scene) {
+int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::string& text,
+               int keyCode, const SceneHooks& scene) {
     if (keyCode != enterKey)
         return -1;
     const double typed = parseItemNumber(text).value_or(0.0);
@@ -49,7 +50,8 @@ int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::
     return std::min(direction + 1, 2);
 }
 
-void stepClick(WorkTables& work, DesignState& design, int direction, int sign, const SceneHooks& scene) {
+void stepClick(WorkTables& work, DesignState& design, int direction, int sign,
+               const SceneHooks& scene) {
     const SizeControl& control = controlOf(design, direction);
     const int next =
         static_cast<int>(intFloor((control.value + sign * control.smallChange) / 10.0)) * 10;
@@ -75,9 +77,12 @@ bool stepButtonTick(WorkTables& work, DesignState& design, const SceneHooks& sce
     return setSizeValue(work, design, repeat.direction, next, scene);
 }
 
-void releaseStepButton(DesignState& design) { design.autoRepeat = {}; }
+void releaseStepButton(DesignState& design) {
+    design.autoRepeat = {};
+}
 
-void dragSizeThumb(WorkTables& work, DesignState& design, int direction, int value, const SceneHooks& scene) {
+void dragSizeThumb(WorkTables& work, DesignState& design, int direction, int value,
+                   const SceneHooks& scene) {
     design.newSizeText[static_cast<std::size_t>(direction)] =
         std::to_string(static_cast<int>(intFloor(value / 10.0)));
     SizeControl& control = controlOf(design, direction);

@@ -14,18 +14,20 @@ struct WorkTables;
 
 // Sets a control's value; a changed value applies that direction's change.
 // Returns true when the value changed.
-bool setSizeValue(WorkTables& work, DesignState& design, int direction, int value, const SceneHooks& scene);
+bool setSizeValue(WorkTables& work, DesignState& design, int direction, int value,
+                  const SceneHooks& scene);
 
 // A key typed in a new-size box whose text is `text`. Enter with a size
 // above 0 clamps the text into the control's range, applies it and returns
 // the box that takes the focus next (W to H to D; D stays); any other key
 // returns -1 and does nothing.
-int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::string& text, int keyCode,
-               const SceneHooks& scene);
+int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::string& text,
+               int keyCode, const SceneHooks& scene);
 
 // A click on "+" (sign +1) or "-" (sign -1): one step in whole millimetres
 // when the result stays within the control's range.
-void stepClick(WorkTables& work, DesignState& design, int direction, int sign, const SceneHooks& scene);
+void stepClick(WorkTables& work, DesignState& design, int direction, int sign,
+               const SceneHooks& scene);
 
 // Press-and-hold of "+" or "-": press, then one call per 100-ms timer tick
 // while held, then release. Nothing happens for the first 9 ticks; from the
@@ -37,7 +39,8 @@ void releaseStepButton(DesignState& design);
 
 // The thumb of a size control dragged to `value`: the text follows in whole
 // millimetres and the change applies at once.
-void dragSizeThumb(WorkTables& work, DesignState& design, int direction, int value, const SceneHooks& scene);
+void dragSizeThumb(WorkTables& work, DesignState& design, int direction, int value,
+                   const SceneHooks& scene);
 
 // The sizes of the opened work into the opened-size and new-size boxes and
 // the controls (CInt(size x 10)).

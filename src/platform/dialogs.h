@@ -37,8 +37,7 @@ public:
     virtual std::optional<std::string> browseForFolder(const std::string& title,
                                                        const std::string& startFolder) = 0;
     // The typed text; nullopt when the user cancelled.
-    virtual std::optional<std::string> inputBox(const std::string& prompt,
-                                                const std::string& title,
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
 
     DialogAnswer showMessage(const std::string& text, const std::string& title = {},

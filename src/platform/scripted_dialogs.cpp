@@ -46,8 +46,7 @@ std::optional<std::string> ScriptedDialogs::browseForFolder(const std::string&,
     return takeFront(folderAnswers).value_or(std::nullopt);
 }
 
-std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt,
-                                                     const std::string&,
+std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string&,
                                                      const std::string& defaultText) {
     inputPrompts.push_back(prompt);
     return takeFront(inputAnswers).value_or(std::optional<std::string>(defaultText));

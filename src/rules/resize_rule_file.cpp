@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "work/part_record.h"
 #include "base/item_reader.h"
 #include "base/item_writer.h"
 #include "base/paths.h"
 #include "base/utf8.h"
+#include "work/part_record.h"
 
 namespace hozokko {
 
@@ -54,8 +54,7 @@ std::string ruleKey(std::size_t direction, std::string_view field) {
 
 // Parses "[W][Xmove]" into its direction and field; false for any other item.
 bool parseRuleKey(std::string_view item, std::size_t& direction, const RuleField*& field) {
-    if (item.size() < 6 || item[0] != '[' || item[2] != ']' || item[3] != '[' ||
-        item.back() != ']')
+    if (item.size() < 6 || item[0] != '[' || item[2] != ']' || item[3] != '[' || item.back() != ']')
         return false;
     bool known = false;
     for (std::size_t d = 0; d < directionLetters.size(); ++d) {
@@ -76,7 +75,9 @@ bool parseRuleKey(std::string_view item, std::size_t& direction, const RuleField
     return false;
 }
 
-bool isValidPartIndex(int index) { return index >= 0 && index <= WorkTables::capacity; }
+bool isValidPartIndex(int index) {
+    return index >= 0 && index <= WorkTables::capacity;
+}
 
 void createRulesFolder(const std::string& systemDataPath) {
     std::error_code ignored;
@@ -145,8 +146,7 @@ void readKeyedItems(ItemReader& reader, WorkTables& work) {
         // A part number outside the table drops its values instead of
         // writing past the end.
         if (reader.read(value) == ReadStatus::ok && isValidPartIndex(part))
-            work.parts[static_cast<std::size_t>(part)].rules[direction].*field->member =
-                value;
+            work.parts[static_cast<std::size_t>(part)].rules[direction].*field->member = value;
     }
 }
 

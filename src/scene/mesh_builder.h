@@ -77,8 +77,7 @@ public:
     // A smooth face: corner v uses normal v.
     int32_t AddCurvedFace(std::span<const int32_t> vertexIndices);
     int32_t AddCurvedFace(std::initializer_list<int32_t> vertexIndices) {
-        return AddCurvedFace(
-            std::span<const int32_t>(vertexIndices.begin(), vertexIndices.size()));
+        return AddCurvedFace(std::span<const int32_t>(vertexIndices.begin(), vertexIndices.size()));
     }
     // A two-sided smooth face: normal 2v in front, 2v + 1 behind.
     int32_t AddCurvedFace2(std::span<const int32_t> vertexIndices);

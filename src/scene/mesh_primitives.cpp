@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "base/rounding.h"
 #include "platform/vexom/vexom.h"
 #include "scene/mesh_builder.h"
-#include "base/rounding.h"
 
 namespace hozokko {
 

@@ -5,8 +5,8 @@
 
 #include "base/item_reader.h"
 #include "base/item_writer.h"
-#include "shell/language_table.h"
 #include "base/paths.h"
+#include "shell/language_table.h"
 #include "shell/texts.h"
 
 namespace hozokko {
@@ -87,8 +87,7 @@ std::optional<ItemReader> rewrite(AppSettings& settings, std::string_view docume
 }
 
 bool askMigration(const LanguageTable& language, Dialogs& dialogs) {
-    const std::string title =
-        text(language, migrationTitle);
+    const std::string title = text(language, migrationTitle);
     const std::string question = text(language, migrationQuestion);
     return dialogs.showMessage(question, title, MessageIcon::question, MessageButtons::yesNo) ==
            DialogAnswer::yes;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "work/layout_records.h"
 #include "base/item_reader.h"
 #include "base/item_writer.h"
+#include "work/layout_records.h"
 
 namespace hozokko {
 

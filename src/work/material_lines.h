@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "work/material_record.h"
 #include "base/item_reader.h"
 #include "base/item_writer.h"
+#include "work/material_record.h"
 
 namespace hozokko {
 

@@ -9,7 +9,7 @@
 namespace hozokko {
 
 struct PartsTreeNode {
-    std::string key;       // "r_" root, "g1_..." group, "n1_<part>" part
+    std::string key; // "r_" root, "g1_..." group, "n1_<part>" part
     std::string text;
     std::string parentKey; // empty for the root
     bool checked = false;

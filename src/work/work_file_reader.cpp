@@ -12,13 +12,13 @@
 
 #include <fmt/format.h>
 
+#include "base/item_reader.h"
+#include "base/number_format.h"
+#include "base/paths.h"
+#include "shell/language_table.h"
 #include "work/layout_record_io.h"
 #include "work/material_lines.h"
 #include "work/work_document.h"
-#include "base/item_reader.h"
-#include "shell/language_table.h"
-#include "base/number_format.h"
-#include "base/paths.h"
 #include "work/work_geometry.h"
 #include "work/work_tables.h"
 
@@ -33,11 +33,11 @@ constexpr const char* japaneseDefaultGroup = "_未定義";
 constexpr const char* englishDefaultGroup = "_Default Group";
 
 enum class Layout {
-    untagged,  // oldest: seven items per part
-    legacy,    // V105, V108, V10G: sixteen items, converted on load
-    v200,      // V200S1, V200s1, V200b1..b3: 29 items
-    v201,      // V201s0: 30 items with the part key
-    unknown,   // a "V" tag of no known layout: no part records are read
+    untagged, // oldest: seven items per part
+    legacy,   // V105, V108, V10G: sixteen items, converted on load
+    v200,     // V200S1, V200s1, V200b1..b3: 29 items
+    v201,     // V201s0: 30 items with the part key
+    unknown,  // a "V" tag of no known layout: no part records are read
 };
 
 Layout layoutOf(std::string_view tag) {
@@ -45,8 +45,7 @@ Layout layoutOf(std::string_view tag) {
         return Layout::untagged;
     if (tag == "V105" || tag == "V108" || tag == "V10G")
         return Layout::legacy;
-    if (tag == "V200S1" || tag == "V200s1" || tag == "V200b1" || tag == "V200b2" ||
-        tag == "V200b3")
+    if (tag == "V200S1" || tag == "V200s1" || tag == "V200b1" || tag == "V200b2" || tag == "V200b3")
         return Layout::v200;
     if (tag == "V201s0")
         return Layout::v201;
@@ -59,7 +58,9 @@ bool isBVersion(std::string_view tag) {
 
 // The tags compare as plain code-unit strings: "V10G" sorts after "V108" and
 // every upper-case "V200S1" before the lower-case tags.
-bool tagAtLeast(std::string_view tag, std::string_view other) { return tag >= other; }
+bool tagAtLeast(std::string_view tag, std::string_view other) {
+    return tag >= other;
+}
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size())
@@ -154,9 +155,8 @@ void readMaterialSection(ReadContext& context) {
         }
         MaterialRecord record;
         const auto position = static_cast<int16_t>(i);
-        context.read.note(shortLayout
-                              ? readOldMaterialLine(context.read.items(), record, position)
-                              : readMaterialLine(context.read.items(), record, position));
+        context.read.note(shortLayout ? readOldMaterialLine(context.read.items(), record, position)
+                                      : readMaterialLine(context.read.items(), record, position));
         if (shortLayout) {
             record.colour = woodColour;
             record.freePlacement = "0";
@@ -177,8 +177,8 @@ void readScaleSection(ReadContext& context) {
 void readDimensionLine(SectionReader& read, DimensionLine& line) {
     int32_t storedIndex = 0; // the index is implied by the position
     read(line.view, storedIndex, line.fontSize, line.labelX, line.labelY, line.pointX1,
-         line.pointX2, line.pointY1, line.pointY2, line.kind, line.value, line.lineX1,
-         line.lineX2, line.lineY1, line.lineY2);
+         line.pointX2, line.pointY1, line.pointY2, line.kind, line.value, line.lineX1, line.lineX2,
+         line.lineY1, line.lineY2);
 }
 
 void readHeaderAfterTitle(ReadContext& context) {
@@ -379,8 +379,8 @@ void addGeneratedTreeNodes(ReadContext& context, int index) {
         document.partsTree.add("r_", groupKey, "_" + groupName, true);
     const MaterialRecord* material = materialOf(document, part.material);
     const std::string text = formatNumber(index, "##0") + "{ " +
-                             (material ? material->name : std::string()) + " } L=" +
-                             formatNumber(part.length, " ####.0");
+                             (material ? material->name : std::string()) +
+                             " } L=" + formatNumber(part.length, " ####.0");
     document.partsTree.add(groupKey, "n1_" + std::to_string(index), text, true);
     part.group = "_" + groupName;
 }
@@ -420,8 +420,8 @@ void readPartRecords(ReadContext& context, Layout layout) {
             readLegacyPart(context, part);
             break;
         case Layout::untagged:
-            context.read(part.material, part.length, part.legacyPlacement, part.textured,
-                         part.oldX, part.oldY, part.oldZ);
+            context.read(part.material, part.length, part.legacyPlacement, part.textured, part.oldX,
+                         part.oldY, part.oldZ);
             part.colour = woodColour;
             break;
         case Layout::unknown:
@@ -518,8 +518,8 @@ WorkReadResult readWorkFile(WorkDocument document, const ShellState& shell,
     if (layout == Layout::legacy) {
         snapCentreLines(work);
         const Point3 centre = centreOfCentreLines(work);
-        shiftCentreLines(work, {worldCentre - centre.x, worldCentre - centre.y,
-                                worldCentre - centre.z});
+        shiftCentreLines(work,
+                         {worldCentre - centre.x, worldCentre - centre.y, worldCentre - centre.z});
         if (hooks.recomputeCorners)
             hooks.recomputeCorners();
     }
@@ -527,9 +527,8 @@ WorkReadResult readWorkFile(WorkDocument document, const ShellState& shell,
         result.warnings.push_back("the file ends inside a record; the items missing from it "
                                   "kept their previous values");
     if (result.badItems > 0)
-        result.warnings.push_back(
-            fmt::format("{} damaged items were skipped and kept their previous values",
-                        result.badItems));
+        result.warnings.push_back(fmt::format(
+            "{} damaged items were skipped and kept their previous values", result.badItems));
     work.currentPart = 1;
     return result;
 }

@@ -23,10 +23,10 @@ struct WorkReadHooks {
 };
 
 struct WorkReadResult {
-    bool opened = false;  // false: the file could not be opened; see `error`
-    std::string error;    // one line naming the file and the cause
-    std::string tag;      // version tag, empty for the untagged oldest layout
-    int badItems = 0;     // items that did not convert and were skipped
+    bool opened = false; // false: the file could not be opened; see `error`
+    std::string error;   // one line naming the file and the cause
+    std::string tag;     // version tag, empty for the untagged oldest layout
+    int badItems = 0;    // items that did not convert and were skipped
     // Things the user should know although the work was read: records
     // beyond a table's capacity, an unknown version, a truncated file.
     std::vector<std::string> warnings;

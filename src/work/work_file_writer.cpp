@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "base/item_reader.h"
+#include "base/number_format.h"
 #include "work/layout_record_io.h"
 #include "work/material_lines.h"
 #include "work/work_document.h"
-#include "base/item_reader.h"
-#include "base/number_format.h"
 
 namespace hozokko {
 
@@ -51,8 +51,7 @@ void writeDimensionLines(ItemWriter& writer, const DimensionTables& dimensions) 
             continue;
         writer.writeLine(line.view, static_cast<int32_t>(i), line.fontSize, line.labelX,
                          line.labelY, line.pointX1, line.pointX2, line.pointY1, line.pointY2,
-                         line.kind, line.value, line.lineX1, line.lineX2, line.lineY1,
-                         line.lineY2);
+                         line.kind, line.value, line.lineX1, line.lineX2, line.lineY1, line.lineY2);
     }
 }
 
@@ -227,13 +226,26 @@ void writeWorkV1(ItemWriter& writer, WorkDocument document) {
             t = document.materials.workMaterials[static_cast<std::size_t>(part.material)].thickness;
         // From the centre line back to the part's corner.
         switch (code) {
-        case 1: z -= w / 2, y -= t / 2; break;
-        case 2: x -= w / 2, y -= t / 2; break;
-        case 3: z -= w / 2, x -= t / 2; break;
-        case 4: y -= w / 2, z -= t / 2; break;
-        case 5: y -= w / 2, x -= t / 2; break;
-        case 6: x -= w / 2, z -= t / 2; break;
-        default: break;
+        case 1:
+            z -= w / 2, y -= t / 2;
+            break;
+        case 2:
+            x -= w / 2, y -= t / 2;
+            break;
+        case 3:
+            z -= w / 2, x -= t / 2;
+            break;
+        case 4:
+            y -= w / 2, z -= t / 2;
+            break;
+        case 5:
+            y -= w / 2, x -= t / 2;
+            break;
+        case 6:
+            x -= w / 2, z -= t / 2;
+            break;
+        default:
+            break;
         }
         writer.write(part.material);
         writer.write(part.length);

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/dialogs.h"
-#include "work/work_document.h"
 #include "base/item_writer.h"
-#include "shell/language_table.h"
-#include "shell/texts.h"
 #include "base/paths.h"
 #include "base/utf8.h"
+#include "platform/dialogs.h"
+#include "shell/language_table.h"
+#include "shell/texts.h"
+#include "work/work_document.h"
 #include "work/work_file_writer.h"
 
 namespace hozokko {
@@ -25,10 +25,9 @@ namespace fs = std::filesystem;
 bool hasExtension(const std::string& name, const std::string& extension) {
     if (name.size() < extension.size())
         return false;
-    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(),
-                      [](char a, char b) {
-                          return a == std::tolower(static_cast<unsigned char>(b));
-                      });
+    return std::equal(
+        extension.begin(), extension.end(), name.end() - extension.size(),
+        [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 std::string trimmed(std::string text) {
@@ -43,7 +42,6 @@ std::string withoutExtension(const std::string& fileName) {
     return characters > 4 ? utf8Prefix(fileName, characters - 4) : std::string();
 }
 
-
 // What the user is told for a failed write, by cause.
 OwnText describeWriteError(const std::error_code& error) {
     switch (static_cast<std::errc>(error.value())) {
@@ -53,8 +51,9 @@ OwnText describeWriteError(const std::error_code& error) {
         return {"ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。",
                 "The file name is not valid: it holds characters a file name cannot have."};
     case std::errc::no_space_on_device:
-        return {"ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください。",
-                "The disk is full. Delete files you do not need and try again."};
+        return {
+            "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください。",
+            "The disk is full. Delete files you do not need and try again."};
     default:
         return {"ディスクに書き込めませんでした。", "The file could not be written to the disk."};
     }
@@ -74,13 +73,15 @@ SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs
         const SaveFileAnswer answer = dialogs.askSaveFile(request);
         if (answer.outcome == SaveFileAnswer::Outcome::cancelled) {
             dialogs.showMessage(text(shell.language, {"登録されずに終了しました。", 31}),
-                                text(shell.language, {"注意メッセージ", 30}), MessageIcon::information);
+                                text(shell.language, {"注意メッセージ", 30}),
+                                MessageIcon::information);
             outcome.result = SaveResult::cancelled;
             return outcome;
         }
         if (answer.outcome == SaveFileAnswer::Outcome::failed) {
             dialogs.showMessage(text(shell.language, {"データを保管できませんでした。", 184}),
-                                text(shell.language, {"エラーメッセージ", 185}), MessageIcon::warning);
+                                text(shell.language, {"エラーメッセージ", 185}),
+                                MessageIcon::warning);
             outcome.result = SaveResult::failed;
             return outcome;
         }
@@ -94,7 +95,8 @@ SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs
         fileName = withWorkExtension(fileName, extension);
         if (utf8CharacterCount(fileName) <= 4) {
             dialogs.showMessage(text(shell.language, {"ファイル名が正しくありません。", 186}),
-                                text(shell.language, {"エラーメッセージ", 185}), MessageIcon::warning);
+                                text(shell.language, {"エラーメッセージ", 185}),
+                                MessageIcon::warning);
             continue;
         }
         const std::string folder = chosen.parent_path().string();
@@ -102,7 +104,8 @@ SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs
         std::error_code ignored;
         if (fs::exists(target, ignored)) {
             const DialogAnswer overwrite = dialogs.showMessage(
-                text(shell.language, {"すでに同じ名前の作品が登録されています。上書きしてよろしいですか?", 187}),
+                text(shell.language,
+                     {"すでに同じ名前の作品が登録されています。上書きしてよろしいですか?", 187}),
                 text(shell.language, {"上書きの確認", 188}), MessageIcon::question,
                 MessageButtons::okCancel);
             if (overwrite != DialogAnswer::ok)
@@ -117,7 +120,8 @@ SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs
         if (const std::error_code error = writer.saveTo(target)) {
             const OwnText message = describeWriteError(error);
             dialogs.showMessage(text(shell.language, message),
-                                text(shell.language, {"エラーメッセージ", 185}), MessageIcon::warning);
+                                text(shell.language, {"エラーメッセージ", 185}),
+                                MessageIcon::warning);
             continue;
         }
         document.work.workTitle = withoutExtension(fileName);
@@ -136,24 +140,23 @@ std::string withWorkExtension(const std::string& fileName, const std::string& ex
 }
 
 SaveOutcome saveWorkV2(WorkDocument document, ShellState& shell, Dialogs& dialogs) {
-    SaveOutcome outcome = saveThroughDialog(document, shell, dialogs, ".dtz",
-                                            [](ItemWriter& writer, WorkDocument& current) {
-                                                writeWorkV2(writer, current);
-                                            });
+    SaveOutcome outcome = saveThroughDialog(
+        document, shell, dialogs, ".dtz",
+        [](ItemWriter& writer, WorkDocument& current) { writeWorkV2(writer, current); });
     if (outcome.result == SaveResult::saved)
         document.work.workModified = false;
     return outcome;
 }
 
 SaveOutcome exportWorkV1(WorkDocument document, ShellState& shell, Dialogs& dialogs) {
-    return saveThroughDialog(document, shell, dialogs, ".dtf",
-                             [](ItemWriter& writer, WorkDocument& current) {
-                                 writeWorkV1(writer, current);
-                             });
+    return saveThroughDialog(
+        document, shell, dialogs, ".dtf",
+        [](ItemWriter& writer, WorkDocument& current) { writeWorkV1(writer, current); });
 }
 
 std::string saveCompletedMessage(const LanguageTable& language, const std::string& fileName) {
-    return fileName + text(language, {" は正常に保管されました。", " The file save was completed. "});
+    return fileName +
+           text(language, {" は正常に保管されました。", " The file save was completed. "});
 }
 
 } // namespace hozokko

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "work/material_record.h"
-#include "platform/dialogs.h"
 #include "base/date_time.h"
+#include "platform/dialogs.h"
 #include "shell/shell_state.h"
+#include "work/material_record.h"
 #include "work/part_record.h"
 
 namespace hozokko {

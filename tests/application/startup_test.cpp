@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "platform/scripted_dialogs.h"
 #include "application/startup.h"
+#include "platform/scripted_dialogs.h"
 #include "shell/temp_folder.h"
 
 namespace hozokko {

@@ -56,8 +56,8 @@ TEST(ItemFile, EveryKindOfItemRoundTripsThroughCp932) {
     ItemWriter writer;
     const std::string name = "合板12.0mm, 赤松 ＠ﾟ～";
     const DateTime stamp{2026, 1, 2, 3, 4, 5};
-    writer.writeLine(name, int16_t{-32768}, int32_t{6797796}, 1e-6f, 1.5707964f,
-                     123456.789012345, true, stamp, DateTime{});
+    writer.writeLine(name, int16_t{-32768}, int32_t{6797796}, 1e-6f, 1.5707964f, 123456.789012345,
+                     true, stamp, DateTime{});
     writer.writeLine(std::string(), std::string("last"));
 
     const std::string bytes = utf8ToCp932(writer.text());
@@ -214,7 +214,10 @@ TEST(ItemFile, SaveReplacesTheFileOnlyWhenWrittenWhole) {
 
 TEST(TextEncoding, CharactersWithoutACp932FormBecomeQuestionMarks) {
     std::size_t replaced = 0;
-    EXPECT_EQ(utf8ToCp932("a\xF0\x9F\x98\x80" "b", &replaced), "a?b");
+    EXPECT_EQ(utf8ToCp932("a\xF0\x9F\x98\x80"
+                          "b",
+                          &replaced),
+              "a?b");
     EXPECT_EQ(replaced, 1u);
     EXPECT_EQ(cp932ToUtf8("\xb6\xc5"), "ｶﾅ");
     EXPECT_FALSE(cp932ToUtf8("\x81"));

@@ -12,8 +12,15 @@ TEST(Rounding, WholeNumberConversionsRoundHalvesToEven) {
         double value;
         int32_t expected;
     };
-    for (const Case c : {Case{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3},
-                         {0.5, 0}, {1.5, 2}, {-0.5, 0}}) {
+    for (const Case c : {Case{2.5, 2},
+                         {3.5, 4},
+                         {-2.5, -2},
+                         {-3.5, -4},
+                         {2.4999, 2},
+                         {2.5001, 3},
+                         {0.5, 0},
+                         {1.5, 2},
+                         {-0.5, 0}}) {
         EXPECT_EQ(cInt(c.value), c.expected) << c.value;
         EXPECT_EQ(cLng(c.value), c.expected) << c.value;
     }

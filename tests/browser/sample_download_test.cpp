@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "base/item_reader.h"
+#include "base/text_encoding.h"
 #include "browser/local_http_server.h"
 #include "browser/sample_download.h"
 #include "browser/sample_fixture.h"
 #include "browser/work_browser_model.h"
 #include "platform/web.h"
-#include "base/item_reader.h"
-#include "base/text_encoding.h"
 
 namespace hozokko {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(SampleDownload, OnlyTheNewWorksLandAndTheListDateIsKept) {
     EXPECT_THAT(fixture.state.samples.rejectedNames, ElementsAre("../x.dtz"));
 
     std::vector<int> progress;
-    downloadNewSamples(fixture.state.sampleContext(), web, [&](int done) { progress.push_back(done); });
+    downloadNewSamples(fixture.state.sampleContext(), web,
+                       [&](int done) { progress.push_back(done); });
     EXPECT_THAT(progress, ElementsAre(1, 2, 3));
 
     // Stored as CP932 with CR LF line ends; the picture byte for byte.
@@ -229,8 +230,9 @@ TEST(SampleThumbnail, WrittenAsReceivedUpToTheLimit) {
         ScriptedWeb web;
         const std::string body(c.size, 'B');
         web.serve("http://server/img/GD_benchimg0.bmp", body);
-        EXPECT_EQ(downloadThumbnail(fixture.state.sampleContext(), web, "http://server/img/GD_bench", 1),
-                  c.written);
+        EXPECT_EQ(
+            downloadThumbnail(fixture.state.sampleContext(), web, "http://server/img/GD_bench", 1),
+            c.written);
         const fs::path file = fixture.samples() / "img/GD_benchimg0.bmp";
         EXPECT_EQ(fs::exists(file), c.written) << c.size;
         if (c.written)

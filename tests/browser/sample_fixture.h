@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/scripted_dialogs.h"
 #include "application/application_state.h"
+#include "platform/scripted_dialogs.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
 

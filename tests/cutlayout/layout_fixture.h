@@ -8,10 +8,10 @@
 
 #include <fmt/format.h>
 
+#include "application/application_state.h"
 #include "cutlayout/placement.h"
 #include "cutlayout/placement_state.h"
 #include "platform/scripted_dialogs.h"
-#include "application/application_state.h"
 #include "shell/language_table.h"
 
 namespace hozokko::testing {
@@ -77,7 +77,10 @@ struct LayoutFixture {
         return index;
     }
 
-    void autoPlace() { hozokko::autoPlace(state->work, state->materials, state->layout, placement, state->shell.language); }
+    void autoPlace() {
+        hozokko::autoPlace(state->work, state->materials, state->layout, placement,
+                           state->shell.language);
+    }
 
     // The layout part standing for the work part with `key`; fails the test when there is none.
     const LayoutPart& laid(const std::string& key) const {

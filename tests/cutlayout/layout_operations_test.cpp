@@ -84,7 +84,8 @@ TEST(LayoutSync, ChangedKeyMovesThePartToTheLastStockOfItsMaterial) {
     ASSERT_EQ(f.laid("B").stock, 1);
 
     f.work().parts[1].key = "A2";
-    const SyncReport report = syncLayoutWithWork(f.state->work, f.state->materials, f.state->layout, f.placement);
+    const SyncReport report =
+        syncLayoutWithWork(f.state->work, f.state->materials, f.state->layout, f.placement);
 
     EXPECT_EQ(report.appendedParts, 1);
     EXPECT_EQ(report.deletedParts, 1);
@@ -113,7 +114,8 @@ TEST(LayoutSync, DeletedPartLeavesItsStock) {
                                                 f.layout().stocks.begin() + 2);
 
     f.work().partCount = 1; // the oak part is gone from the work
-    const SyncReport report = syncLayoutWithWork(f.state->work, f.state->materials, f.state->layout, f.placement);
+    const SyncReport report =
+        syncLayoutWithWork(f.state->work, f.state->materials, f.state->layout, f.placement);
 
     EXPECT_EQ(report.deletedParts, 1);
     EXPECT_EQ(f.layout().layoutCount, 1);
@@ -188,7 +190,8 @@ TEST(LayoutSync, PacksEveryStockUnlessTheGuideIsShown) {
         f.addPart(lumber, 400, 0, "A");
         f.autoPlace();
         f.layout().layoutParts[1].x = 250;
-        syncLayoutWithWork(f.state->work, f.state->materials, f.state->layout, f.placement, guideShown);
+        syncLayoutWithWork(f.state->work, f.state->materials, f.state->layout, f.placement,
+                           guideShown);
         EXPECT_EQ(f.laid("A").x, guideShown ? 250 : 0);
     }
 }

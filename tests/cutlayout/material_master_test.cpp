@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
-#include "work/material_lines.h"
+#include "base/text_encoding.h"
 #include "cutlayout/material_master.h"
 #include "platform/scripted_dialogs.h"
 #include "shell/temp_folder.h"
-#include "base/text_encoding.h"
+#include "work/material_lines.h"
 
 namespace hozokko {
 namespace {

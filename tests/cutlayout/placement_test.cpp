@@ -192,7 +192,8 @@ TEST(Placement, EmptyWorkGivesAnEmptyLayout) {
     f.addMaterial("1x4", 19, 89, 1820);
     f.work().workTitle = "棚.dtz";
     bool eventsRan = false;
-    autoPlace(f.state->work, f.state->materials, f.state->layout, f.placement, f.state->shell.language, [&] { eventsRan = true; });
+    autoPlace(f.state->work, f.state->materials, f.state->layout, f.placement,
+              f.state->shell.language, [&] { eventsRan = true; });
     EXPECT_EQ(f.layout().layoutCount, 0);
     EXPECT_EQ(f.layout().stockCount, 0);
     EXPECT_EQ(f.layout().highestStock, 0);
@@ -211,10 +212,11 @@ TEST(Placement, EventsRunOncePerMaterialAndWindowStateIsReset) {
     f.placement.lastPointedPart = 2;
     f.placement.currentStock = 1;
     int runs = 0;
-    autoPlace(f.state->work, f.state->materials, f.state->layout, f.placement, f.state->shell.language, [&] {
-        ++runs;
-        EXPECT_TRUE(f.placement.placementRunning);
-    });
+    autoPlace(f.state->work, f.state->materials, f.state->layout, f.placement,
+              f.state->shell.language, [&] {
+                  ++runs;
+                  EXPECT_TRUE(f.placement.placementRunning);
+              });
     EXPECT_EQ(runs, 2);
     EXPECT_FALSE(f.placement.placementRunning);
     EXPECT_EQ(f.placement.lastPointedPart, -1);

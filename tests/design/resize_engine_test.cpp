@@ -57,8 +57,7 @@ struct RepeatCase {
     float expectedStep;
 };
 
-class Repeats : public testing::ResizeFixture,
-                public ::testing::WithParamInterface<RepeatCase> {};
+class Repeats : public testing::ResizeFixture, public ::testing::WithParamInterface<RepeatCase> {};
 
 // Slats 20 thick with gaps of 100 between a first slat and a last one 1000
 // further on: 8 copies, evenly spread (1000/9) or at the fixed 120 pitch.
@@ -87,21 +86,18 @@ TEST_P(Repeats, CopiesFillTheDistanceToTheTargetPart) {
     };
     for (int j = 1; j <= c.expectedCopies; ++j) {
         const PartRecord& copy = part(2 + j);
-        EXPECT_NEAR(along(copy) - along(part(first)), c.expectedStep * static_cast<float>(j),
-                    1e-3)
+        EXPECT_NEAR(along(copy) - along(part(first)), c.expectedStep * static_cast<float>(j), 1e-3)
             << j;
         EXPECT_EQ(copy.number, 2 + j);
         EXPECT_EQ(copy.key.size(), 16u);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Resize, Repeats,
-                         ::testing::Values(RepeatCase{ruleW, 0, 8, 1000.0f / 9},
-                                           RepeatCase{ruleW, 1, 8, 1000.0f / 9},
-                                           RepeatCase{ruleH, 0, 8, 1000.0f / 9},
-                                           RepeatCase{ruleH, 1, 8, 120},
-                                           RepeatCase{ruleD, 5, 8, 1000.0f / 9},
-                                           RepeatCase{ruleD, 1, 8, 120}));
+INSTANTIATE_TEST_SUITE_P(
+    Resize, Repeats,
+    ::testing::Values(RepeatCase{ruleW, 0, 8, 1000.0f / 9}, RepeatCase{ruleW, 1, 8, 1000.0f / 9},
+                      RepeatCase{ruleH, 0, 8, 1000.0f / 9}, RepeatCase{ruleH, 1, 8, 120},
+                      RepeatCase{ruleD, 5, 8, 1000.0f / 9}, RepeatCase{ruleD, 1, 8, 120}));
 
 TEST_F(Resize, RepeatsThatCannotStandMakeNoCopies) {
     const int first = addPart({7000, 7000, 7000}, {7000, 7300, 7000});
@@ -136,7 +132,7 @@ TEST_F(Resize, CopiesAreRebuiltOnEveryChange) {
     const int wide = state.work.partCount;
     state.design.sizeControls[ruleW].value = 5000;
     applyWidthChange(state.work, state.design, scene);
-    EXPECT_EQ(wide, 2 + 9);         // distance 1000: Int(980 / 100) = 9
+    EXPECT_EQ(wide, 2 + 9);                 // distance 1000: Int(980 / 100) = 9
     EXPECT_EQ(state.work.partCount, 2 + 4); // distance 500: Int(480 / 100) = 4
 }
 
@@ -167,8 +163,9 @@ TEST_F(Resize, SizeLimitsComeFromTheLastRuleThatSetsThem) {
     rule(b, ruleW) = ResizeRule{.Wmax = 1200};
     rule(b, ruleH).RptCount = 0.5f;
     applySizeLimits(state.work, state.design);
-    EXPECT_EQ(state.design.sizeControls[ruleW],
-              (SizeControl{.value = 0, .min = 3000, .max = 12000, .smallChange = 50, .largeChange = 50}));
+    EXPECT_EQ(
+        state.design.sizeControls[ruleW],
+        (SizeControl{.value = 0, .min = 3000, .max = 12000, .smallChange = 50, .largeChange = 50}));
     EXPECT_EQ(state.design.sizeControls[ruleH].smallChange, 5);
 
     state.work.parts[0].rules[ruleD] = ResizeRule{.Wmin = 400, .Wmax = 400};

@@ -8,9 +8,9 @@
 #include "design/resize_engine.h"
 #include <cmath>
 
-#include "platform/scripted_dialogs.h"
-#include "base/item_writer.h"
 #include "application/application_state.h"
+#include "base/item_writer.h"
+#include "platform/scripted_dialogs.h"
 
 namespace hozokko::testing {
 
@@ -44,13 +44,14 @@ protected:
         part.number = static_cast<int16_t>(index);
         part.startX = start.x, part.startY = start.y, part.startZ = start.z;
         part.endX = end.x, part.endY = end.y, part.endZ = end.z;
-        part.length = std::max({std::abs(end.x - start.x), std::abs(end.y - start.y),
-                                std::abs(end.z - start.z)});
+        part.length = std::max(
+            {std::abs(end.x - start.x), std::abs(end.y - start.y), std::abs(end.z - start.z)});
         return index;
     }
 
     ResizeRule& rule(int part, int direction) {
-        return state.work.parts[static_cast<std::size_t>(part)].rules[static_cast<std::size_t>(direction)];
+        return state.work.parts[static_cast<std::size_t>(part)]
+            .rules[static_cast<std::size_t>(direction)];
     }
 
     PartRecord& part(int index) { return state.work.parts[static_cast<std::size_t>(index)]; }

@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "application/application_state.h"
 #include "design/scene_builder.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/vexom/vexom.h"
-#include "application/application_state.h"
 #include "shell/palette.h"
 
 namespace hozokko::testing {

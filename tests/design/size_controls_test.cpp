@@ -36,8 +36,8 @@ TEST_F(SizeControls, HoldingAButtonRepeatsFromTheTenthTickForAHundredTicks) {
         int ticks;
         int expectedMillimetres;
     };
-    for (const Case c : {Case{5, 0}, Case{9, 0}, Case{10, 1}, Case{30, 21}, Case{100, 91},
-                         Case{150, 91}}) {
+    for (const Case c :
+         {Case{5, 0}, Case{9, 0}, Case{10, 1}, Case{30, 21}, Case{100, 91}, Case{150, 91}}) {
         state.design.sizeControls[ruleW] = SizeControl{.value = 5000, .max = 20000};
         pressStepButton(state.design, ruleW, +1);
         for (int t = 0; t < c.ticks; ++t)
@@ -58,14 +58,15 @@ TEST_F(SizeControls, EnterClampsTheTypedSizeAppliesItAndMovesOn) {
         int expectedFocus;
     };
     const Case cases[] = {
-        {"620", ruleW, 13, 6200, ruleH},
-        {"9999", ruleW, 13, 6500, ruleH}, // clamped to Max
-        {"630", ruleW, 65, 6500, -1},     // not Enter: nothing
-        {"-5", ruleW, 13, 6500, -1},      // not above 0: nothing
-        {"300", ruleD, 13, 3000, ruleD},  // D keeps the focus
+        {"620", ruleW, 13, 6200, ruleH}, {"9999", ruleW, 13, 6500, ruleH}, // clamped to Max
+        {"630", ruleW, 65, 6500, -1},                                      // not Enter: nothing
+        {"-5", ruleW, 13, 6500, -1},                                       // not above 0: nothing
+        {"300", ruleD, 13, 3000, ruleD},                                   // D keeps the focus
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(newSizeKey(state.work, state.design, c.direction, c.text, c.key, scene), c.expectedFocus) << c.text;
+        EXPECT_EQ(newSizeKey(state.work, state.design, c.direction, c.text, c.key, scene),
+                  c.expectedFocus)
+            << c.text;
         EXPECT_EQ(state.design.sizeControls[static_cast<std::size_t>(c.direction)].value,
                   c.expectedValue)
             << c.text;

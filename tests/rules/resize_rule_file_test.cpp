@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/scripted_dialogs.h"
-#include "rules/resize_rule_file.h"
 #include "application/application_state.h"
 #include "base/item_reader.h"
 #include "base/text_encoding.h"
+#include "platform/scripted_dialogs.h"
+#include "rules/resize_rule_file.h"
 
 namespace hozokko {
 namespace {
@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 class ResizeRuleFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("hozokko-rules-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() /
+            ("hozokko-rules-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         state.shell.settings.systemDataPath = folder.string();
         state.work.workFileName = "本棚.dtz";
@@ -33,7 +34,8 @@ protected:
     }
 
     const ResizeRule& rule(int part, int direction) const {
-        return state.work.parts[static_cast<std::size_t>(part)].rules[static_cast<std::size_t>(direction)];
+        return state.work.parts[static_cast<std::size_t>(part)]
+            .rules[static_cast<std::size_t>(direction)];
     }
 
     fs::path folder;
@@ -98,9 +100,9 @@ TEST_F(ResizeRuleFile, WrittenRulesReadBackExactly) {
     state.work.workName = "小さな本棚, 改";
     for (int part = 1; part <= 5; ++part) {
         for (auto& r : state.work.parts[static_cast<std::size_t>(part)].rules) {
-            float* fields[] = {&r.Xmove, &r.Ymove,  &r.Zmove, &r.Length, &r.Wide,
-                               &r.Lmin,  &r.Lmax,   &r.Wmin,  &r.Wmax,   &r.RptNo,
-                               &r.RptX,  &r.RptY,   &r.RptZ,  &r.RptCount, &r.RptIntrval};
+            float* fields[] = {&r.Xmove, &r.Ymove, &r.Zmove, &r.Length,   &r.Wide,
+                               &r.Lmin,  &r.Lmax,  &r.Wmin,  &r.Wmax,     &r.RptNo,
+                               &r.RptX,  &r.RptY,  &r.RptZ,  &r.RptCount, &r.RptIntrval};
             // Values on the 0.05-mm grid, signs alternating, and one tiny value.
             int step = part * 1000;
             for (float* field : fields) {
@@ -110,7 +112,8 @@ TEST_F(ResizeRuleFile, WrittenRulesReadBackExactly) {
             r.RptIntrval = 1e-6f;
         }
     }
-    ASSERT_TRUE(writeResizeRules(state.work, state.shell.settings.systemDataPath, state.work.workFileName));
+    ASSERT_TRUE(
+        writeResizeRules(state.work, state.shell.settings.systemDataPath, state.work.workFileName));
 
     const auto written = state.work.parts;
     state.work.parts.assign(state.work.parts.size(), PartRecord{});
@@ -153,14 +156,16 @@ TEST_F(ResizeRuleFile, WorkNameFromTheFileOrTheFileName) {
         {"ab.d", nullptr, ""},
         {"箱.dtz", "\"[H1.0.2]\"\r\n\"[No.]\"\r\n0\r\n\"[Name.]\"\r\n\"道具箱\"\r\n", "道具箱"},
         {"箱2.dtz", "\"[H1.0.1]\"\r\n\"[Name.]\"\r\n\"x\"\r\n", "箱2"},
-        {"箱3.dtz", "\"[H1.0.2]\"\r\n\"[No.]\"\r\n1\r\n\"[W][Length]\"\r\n1\r\n\"[Name.]\"\r\n\"late\"\r\n",
+        {"箱3.dtz",
+         "\"[H1.0.2]\"\r\n\"[No.]\"\r\n1\r\n\"[W][Length]\"\r\n1\r\n\"[Name.]\"\r\n\"late\"\r\n",
          "箱3"},
     };
     for (const Case& c : cases) {
         state.work.workFileName = c.fileName;
         if (c.ruleText)
             writeRuleFile(c.ruleText);
-        EXPECT_EQ(readWorkName(state.shell.settings.systemDataPath, c.fileName), c.expected) << c.fileName;
+        EXPECT_EQ(readWorkName(state.shell.settings.systemDataPath, c.fileName), c.expected)
+            << c.fileName;
         EXPECT_TRUE(fs::exists(ruleFilePath(folder.string(), c.fileName))) << c.fileName;
     }
 }

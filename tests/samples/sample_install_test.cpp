@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
+#include "application/application_state.h"
 #include "browser/sample_install.h"
 #include "platform/scripted_dialogs.h"
-#include "application/application_state.h"
 
 namespace hozokko::testing {
 namespace {

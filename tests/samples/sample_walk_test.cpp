@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "application/application_state.h"
+#include "application/open_work.h"
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/pack_left.h"
 #include "cutlayout/placement.h"
-#include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "platform/scripted_dialogs.h"
-#include "application/application_state.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
 
@@ -82,7 +82,9 @@ public:
     const PartRecord& part(int i) const { return state_.work.parts[static_cast<std::size_t>(i)]; }
 
     // Sets a size control in tenths of a millimetre, as the scroll bar does.
-    void setSize(int d, int tenths) { dragSizeThumb(state_.work, state_.design, d, tenths, makeSceneHooks(*scene_)); }
+    void setSize(int d, int tenths) {
+        dragSizeThumb(state_.work, state_.design, d, tenths, makeSceneHooks(*scene_));
+    }
 
     // True when some part follows a change of this direction.
     bool follows(int d) const {

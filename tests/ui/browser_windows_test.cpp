@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/text_encoding.h"
 #include "browser/sample_download.h"
 #include "browser/sample_fixture.h"
 #include "browser/ui/new_samples_bar.h"
@@ -23,7 +24,6 @@
 #include "platform/web.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
-#include "base/text_encoding.h"
 #include "ui/gui_tests.h"
 
 namespace hozokko {

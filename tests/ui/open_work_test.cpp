@@ -58,7 +58,8 @@ private slots:
             if (!entry.is_regular_file())
                 continue;
             fs::copy_file(entry.path(), samples / entry.path().filename());
-            const fs::path rules = shippedSamples / "def" / (entry.path().filename().string() + "._");
+            const fs::path rules =
+                shippedSamples / "def" / (entry.path().filename().string() + "._");
             if (fs::exists(rules))
                 fs::copy_file(rules, samples / rules.filename());
         }

@@ -13,16 +13,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include "application/application_state.h"
+#include "application/open_work.h"
 #include "browser/sample_fixture.h"
 #include "browser/ui/thumbnail_grid.h"
 #include "browser/ui/user_file_control.h"
 #include "browser/ui/work_chooser_page.h"
-#include "application/open_work.h"
 #include "design/scene_builder.h"
 #include "design/ui/sub_view.h"
 #include "design/ui/work_view.h"
 #include "platform/web.h"
-#include "application/application_state.h"
 #include "ui/gui_tests.h"
 #include "work/work_save.h"
 

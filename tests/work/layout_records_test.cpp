@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "work/layout_record_io.h"
 #include "base/text_encoding.h"
+#include "work/layout_record_io.h"
 
 namespace hozokko {
 namespace {

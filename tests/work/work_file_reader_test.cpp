@@ -13,8 +13,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/scripted_dialogs.h"
 #include "application/application_state.h"
+#include "platform/scripted_dialogs.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
 #include "work/work_file_reader.h"

@@ -12,9 +12,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/scripted_dialogs.h"
 #include "application/application_state.h"
 #include "base/item_writer.h"
+#include "platform/scripted_dialogs.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
 #include "work/work_file_reader.h"

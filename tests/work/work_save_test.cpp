@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/scripted_dialogs.h"
 #include "application/application_state.h"
+#include "platform/scripted_dialogs.h"
 #include "shell/language_table.h"
 #include "shell/temp_folder.h"
 #include "work/work_file_reader.h"
@@ -36,7 +36,9 @@ struct Writer {
 
 const Writer writers[] = {
     {"V2",
-     [](ApplicationState& state) { return saveWorkV2(state.document(), state.shell, state.dialogs); },
+     [](ApplicationState& state) {
+         return saveWorkV2(state.document(), state.shell, state.dialogs);
+     },
      ".dtz", "V201s0"},
     {"V1",
      [](ApplicationState& state) {
@@ -144,7 +146,9 @@ TEST(WorkSave, CancellingWritesNothingAndSaysSo) {
     english.state.shell.language.languageTable[1].resize(200);
     english.state.shell.language.languageTable[1][30] = "Notice";
     english.state.shell.language.languageTable[1][31] = "The work was not saved.";
-    EXPECT_EQ(saveWorkV2(english.state.document(), english.state.shell, english.state.dialogs).result, SaveResult::cancelled);
+    EXPECT_EQ(
+        saveWorkV2(english.state.document(), english.state.shell, english.state.dialogs).result,
+        SaveResult::cancelled);
     ASSERT_EQ(english.dialogs.messages.size(), 1u);
     expectMessage(english.dialogs.messages[0], "The work was not saved.", "Notice",
                   MessageIcon::information);
@@ -153,7 +157,8 @@ TEST(WorkSave, CancellingWritesNothingAndSaysSo) {
 TEST(WorkSave, AFailingDialogWritesNothingAndSaysSo) {
     Saving saving;
     saving.dialogs.saveAnswers.push_back({SaveFileAnswer::Outcome::failed, ""});
-    EXPECT_EQ(saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs).result, SaveResult::failed);
+    EXPECT_EQ(saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs).result,
+              SaveResult::failed);
     EXPECT_EQ(saving.filesInFolder(), 0u);
     ASSERT_EQ(saving.dialogs.messages.size(), 1u);
     expectMessage(saving.dialogs.messages[0], "データを保管できませんでした。", "エラーメッセージ",
@@ -209,7 +214,8 @@ TEST(WorkSave, CancelToTheOverwriteQuestionShowsTheDialogAgain) {
         const fs::path existing = saving.folder.write("本棚.dtz", "previous work\r\n");
         saving.choose(existing);
         saving.dialogs.messageAnswers.push_back(answer);
-        const SaveOutcome outcome = saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs);
+        const SaveOutcome outcome =
+            saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs);
 
         const auto& messages = saving.dialogs.messages;
         ASSERT_FALSE(messages.empty());
@@ -267,7 +273,8 @@ TEST(WorkSave, AFailedSaveLeavesThePreviousFileAsItWas) {
     const std::string longest = std::string(251, 'w') + ".dtz";
     const fs::path existing = saving.folder.write(longest, "previous work\r\n");
     saving.choose(existing);
-    const SaveOutcome outcome = saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs);
+    const SaveOutcome outcome =
+        saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs);
 
     EXPECT_EQ(outcome.result, SaveResult::cancelled);
     EXPECT_EQ(fileBytes(existing), "previous work\r\n");
@@ -283,7 +290,8 @@ TEST(WorkSave, AFailedSaveLeavesThePreviousFileAsItWas) {
 
 TEST(WorkSave, TheCompletedMessageFollowsTheLanguage) {
     Saving saving;
-    EXPECT_EQ(saveCompletedMessage(saving.state.shell.language, "本棚.dtz"), "本棚.dtz は正常に保管されました。");
+    EXPECT_EQ(saveCompletedMessage(saving.state.shell.language, "本棚.dtz"),
+              "本棚.dtz は正常に保管されました。");
     saving.state.shell.language.languageCode = "EN";
     EXPECT_EQ(saveCompletedMessage(saving.state.shell.language, "shelf.dtz"),
               "shelf.dtz The file save was completed. ");

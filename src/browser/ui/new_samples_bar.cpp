@@ -5,18 +5,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "application/application_state.h"
 #include "browser/browser_texts.h"
 #include "browser/sample_download.h"
 #include "browser/ui/sample_download_dialog.h"
-#include "application/application_state.h"
 
 namespace hozokko {
 
 NewSamplesBar::NewSamplesBar(ApplicationState& state, WebComponents& web, QWidget* parent)
     : QWidget(parent), state_(state), web_(web), Command18(new QPushButton(this)),
       Label15(new QLabel(this)) {
-    Command18->setText(
-        QString::fromStdString(text(state.shell.language, texts::addNewWorks)));
+    Command18->setText(QString::fromStdString(text(state.shell.language, texts::addNewWorks)));
     Command18->setEnabled(false);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

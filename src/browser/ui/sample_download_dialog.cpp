@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "application/application_state.h"
 #include "browser/browser_texts.h"
 #include "browser/sample_download.h"
-#include "application/application_state.h"
 
 namespace hozokko {
 

@@ -8,20 +8,19 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "application/application_state.h"
 #include "browser/browser_texts.h"
 #include "browser/ui/thumbnail_grid.h"
-#include "application/application_state.h"
 
 namespace hozokko {
 
 UserFileControl::UserFileControl(ApplicationState& state, QWidget* parent)
-    : QWidget(parent), model_(state.shell, state.samples, state.work), tabs_(new QTabBar(this)), fileNames_(new QCheckBox(this)),
-      grid_(new ThumbnailGrid(model_, this)), scrollBar_(new QScrollBar(Qt::Horizontal, this)),
-      emptyLabel_(new QLabel(grid_)) {
+    : QWidget(parent), model_(state.shell, state.samples, state.work), tabs_(new QTabBar(this)),
+      fileNames_(new QCheckBox(this)), grid_(new ThumbnailGrid(model_, this)),
+      scrollBar_(new QScrollBar(Qt::Horizontal, this)), emptyLabel_(new QLabel(grid_)) {
     const LanguageTable& language = state.shell.language;
     for (const WorkCategory& category : workCategories)
-        tabs_->addTab(QString::fromStdString(
-            text(language, category.caption)));
+        tabs_->addTab(QString::fromStdString(text(language, category.caption)));
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
     fileNames_->setText(QString::fromStdString(text(language, texts::showFileNames)));

@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "application/application_state.h"
 #include "browser/browser_texts.h"
 #include "browser/sample_download.h"
 #include "browser/ui/new_samples_bar.h"
 #include "browser/ui/user_file_control.h"
-#include "application/application_state.h"
 
 namespace hozokko {
 
@@ -32,7 +32,8 @@ WorkChooserPage::WorkChooserPage(ApplicationState& state, WebComponents& web, QW
 }
 
 void WorkChooserPage::pointBrowserAtSamples() {
-    UserFileControl1->setFpath(QString::fromStdString(sampleFolder(state_.shell.settings.systemDataPath).string()));
+    UserFileControl1->setFpath(
+        QString::fromStdString(sampleFolder(state_.shell.settings.systemDataPath).string()));
 }
 
 void WorkChooserPage::start() {

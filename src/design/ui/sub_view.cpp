@@ -25,17 +25,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "browser/ui/work_chooser_page.h"
+#include "application/application_state.h"
 #include "application/open_work.h"
+#include "browser/ui/work_chooser_page.h"
 #include "design/resize_engine.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "design/ui/work_view.h"
-#include "application/application_state.h"
+#include "shell/texts.h"
 #include "work/work_save.h"
 #include "work/work_tables.h"
-#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -452,7 +452,8 @@ void SubView::openChosenWork() {
     request.folder = flow_.selectedFolder;
     request.fileName = flow_.selectedWork;
     // A work that cannot be read leaves an empty view and says why.
-    const OpenWorkResult opened = hozokko::openChosenWork(state_, request, makeOpenWorkHooks(*scene_));
+    const OpenWorkResult opened =
+        hozokko::openChosenWork(state_, request, makeOpenWorkHooks(*scene_));
     if (!opened.ok())
         state_.dialogs.showMessage(opened.message,
                                    text(state_.shell.language, {"エラーメッセージ", 185}),
@@ -560,7 +561,8 @@ void SubView::optionsChanged() {
     scene_->options.wireframe = wireframe->isChecked();
     scene_->options.byType = Check3->isChecked();
     if (scene_->options.byType)
-        classifyParts(state_.work, state_.shell.language, state_.dialogs, [this] { scene_->recolourByType(); });
+        classifyParts(state_.work, state_.shell.language, state_.dialogs,
+                      [this] { scene_->recolourByType(); });
     // Classification sets the alpha; the see-through option sets it again.
     scene_->setSeeThrough(Check1->isChecked());
     if (scene_->sceneBuilt() && scene_->engineRunning())
@@ -569,7 +571,9 @@ void SubView::optionsChanged() {
 }
 
 void SubView::save(bool currentLayout) {
-    const SaveOutcome outcome = currentLayout ? saveWorkV2(state_.document(), state_.shell, state_.dialogs) : exportWorkV1(state_.document(), state_.shell, state_.dialogs);
+    const SaveOutcome outcome = currentLayout
+                                    ? saveWorkV2(state_.document(), state_.shell, state_.dialogs)
+                                    : exportWorkV1(state_.document(), state_.shell, state_.dialogs);
     if (outcome.result != SaveResult::saved)
         return;
     if (!outcome.workLabel.empty())
@@ -599,8 +603,8 @@ bool SubView::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key != Qt::Key_Return && key != Qt::Key_Enter)
                 return false;
-            const int next =
-                newSizeKey(state_.work, state_.design, d, box->text().toStdString(), enterKey, makeSceneHooks(*scene_));
+            const int next = newSizeKey(state_.work, state_.design, d, box->text().toStdString(),
+                                        enterKey, makeSceneHooks(*scene_));
             sizeChanged();
             if (next >= 0)
                 newSizeBoxes_[static_cast<std::size_t>(next)]->setFocus();

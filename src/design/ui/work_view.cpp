@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "design/scene_builder.h"
 #include "application/application_state.h"
+#include "design/scene_builder.h"
 
 namespace hozokko {
 

@@ -1,9 +1,9 @@
 // Engine API: mesh builders (vertices, normals, faces, looks, normal
 // generation, merging, loading and saving).
+#include "base/item_writer.h"
 #include "platform/vexom/api_support.h"
 #include "platform/vexom/model_loading.h"
 #include "platform/vexom/scene_traversal.h"
-#include "base/item_writer.h"
 
 namespace hozokko::vexom {
 

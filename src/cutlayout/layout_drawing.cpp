@@ -145,12 +145,11 @@ LayoutDrawingResult drawLayout(Surface& surface, LayoutTables& layout, Placement
             pass.usePen(1, LineStyle::solid);
             pass.fillAndOutline(rectanglePoints(row.x, row.top, row.length, row.bottom));
         }
-        // The end view, warning and remaining length stand at the same place
-        // for every piece of the row; drawing them once keeps antialiased
-        // text from thickening under repeated strokes.
+        // The end view and the warning stand at the same place for every
+        // piece of the row; drawing them once keeps antialiased text from
+        // thickening under repeated strokes.
         bool endViewDrawn = false;
         bool warningDrawn = false;
-        bool remainingDrawn = false;
         for (int16_t index : parts[slot(s)]) {
             const LayoutPart& part = layout.layoutParts[slot(index)];
             placement.currentStock = s;
@@ -167,12 +166,12 @@ LayoutDrawingResult drawLayout(Surface& surface, LayoutTables& layout, Placement
                 warningDrawn = true;
             }
             drawPiece(pass, part, row, stock);
-            if (stock.freePlacement == 0 && !remainingDrawn) {
-                drawRemaining(pass, row, stock);
-                remainingDrawn = true;
-            }
             drawWidthLabel(pass, part, stock);
         }
+        // After the row's last piece, so no piece running past the stock's
+        // end covers it.
+        if (stock.freePlacement == 0 && !parts[slot(s)].empty())
+            drawRemaining(pass, row, stock);
     }
 
     result.drawn = true;

@@ -95,7 +95,6 @@ MainWindowTexts mainWindowTexts(const LanguageTable& l) {
     MainWindowTexts t;
     t.chooseWorkFirst = text(l, {"先に図面サンプルから作品を選択して下さい。",
                                  "Please choose a work from the samples first."});
-    t.workLabelPrefix = l.isJapanese() ? "作品名 : " : text(l, {"作品名", 7}) + " ";
     t.chooseWorkPrompt = text(l, {"▼作品を選んで下さい。", "▼ Choose a work."});
     t.resizePrompt = text(l, {"▼作品の大きさを変えて下さい。", "▼ Change the size of the work."});
     t.drawingsPrompt = text(l, {"▼印刷したい図面を選んで下さい。", "▼ Choose a drawing to print."});
@@ -152,10 +151,6 @@ MainWindowTexts mainWindowTexts(const LanguageTable& l) {
         text(l, {"立体イメージを保管出来ませんでした。\n", "The 3D image could not be saved.\n"});
     t.makerLink = text(l, {"ほぞっこのホームページ", "hozokko web site"});
     return t;
-}
-
-std::string workLabel(const LanguageTable& language, const std::string& workName) {
-    return mainWindowTexts(language).workLabelPrefix + workName;
 }
 
 std::string mainWindowCaption(const LanguageTable& language, const std::string& appTitle) {

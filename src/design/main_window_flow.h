@@ -77,7 +77,6 @@ BrowserLaunch browserLaunch(const std::string& browserCommand, const std::string
 // Texts of the main window in the interface language.
 struct MainWindowTexts {
     std::string chooseWorkFirst;
-    std::string workLabelPrefix;
     std::string chooseWorkPrompt;
     std::string resizePrompt;
     std::string drawingsPrompt;
@@ -98,9 +97,6 @@ struct MainWindowTexts {
 };
 
 MainWindowTexts mainWindowTexts(const LanguageTable& language);
-
-// "作品名 : " and the work's display name.
-std::string workLabel(const LanguageTable& language, const std::string& workName);
 
 // The caption of the main window: the title and the program's version.
 std::string mainWindowCaption(const LanguageTable& language, const std::string& appTitle);

@@ -400,6 +400,24 @@ TEST_F(LayoutDrawingTest, StockWithFreePlacementShowsNoRemainingLength) {
     EXPECT_TRUE(surface.textsContaining("残り").empty());
 }
 
+TEST_F(LayoutDrawingTest, RemainingLengthIsDrawnOverTheRowsLastPiece) {
+    // The second piece runs past the stock's end, where the text stands.
+    const int16_t lumber = addStock(0);
+    addPart(lumber, 0, 0, 400, 89);
+    addPart(lumber, 1500, 0, 600, 89);
+    draw();
+    const auto& calls = surface.calls();
+    const auto isRemaining = [](const DrawCall& call) {
+        return call.kind == Kind::text && call.text.find("残り") != std::string::npos;
+    };
+    const auto remaining = std::find_if(calls.begin(), calls.end(), isRemaining);
+    ASSERT_NE(remaining, calls.end());
+    const auto lastPolygon = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& call) {
+        return call.kind == Kind::polygon;
+    });
+    EXPECT_GT(remaining - calls.begin(), calls.rend() - lastPolygon - 1);
+}
+
 TEST_F(LayoutDrawingTest, StepAtASquareEndGetsASolidLineAndItsDimensionAbove) {
     const int16_t lumber = addStock(0);
     LayoutPart& part = addPart(lumber, 100, 0, 600, 89);

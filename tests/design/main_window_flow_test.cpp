@@ -6,6 +6,7 @@
 #include "design/main_window_flow.h"
 #include "shell/language_table.h"
 #include "work/part_record.h"
+#include "work/work_save.h"
 
 namespace hozokko {
 namespace {

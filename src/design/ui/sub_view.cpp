@@ -454,7 +454,7 @@ void SubView::openChosenWork() {
     // A work that cannot be read leaves an empty view and says why.
     const OpenWorkResult opened =
         hozokko::openChosenWork(state_, request, makeOpenWorkHooks(*scene_));
-    if (!opened.ok())
+    if (!opened.message.empty())
         state_.dialogs.showMessage(opened.message,
                                    text(state_.shell.language, {"エラーメッセージ", 185}),
                                    MessageIcon::warning);

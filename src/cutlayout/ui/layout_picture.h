@@ -1,0 +1,37 @@
+// The kept picture of the cut layout behind the canvas: drawn again only
+// when the layout, the view or the canvas size changed, and painted with
+// the overlay (ghost, guides, markers) on top, so that a mouse move during
+// a drag costs a copy of the picture and a few lines.
+#pragma once
+
+#include <cstdint>
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+
+namespace hozokko {
+
+class LayoutSession;
+
+class LayoutPicture {
+public:
+    // Draws the layout anew when the session's picture or the size changed;
+    // true when it did.
+    bool refresh(LayoutSession& session, QSize size, double pixelsPerInch);
+    // The picture inside `dirty`, then the session's overlay.
+    void paint(QPainter& painter, const QRect& dirty, LayoutSession& session) const;
+
+    const QImage& image() const { return image_; }
+    // The session's picture version the image was drawn at.
+    uint64_t version() const { return version_; }
+
+private:
+    QImage image_;
+    uint64_t version_ = 0;
+    double pixelsPerInch_ = 96;
+};
+
+} // namespace hozokko

@@ -22,6 +22,9 @@ constexpr LanguageText confirmAutoPlace{
 constexpr LanguageText nothingToPreview{"データがありません。", 157};
 // The window's first width before any stock is known.
 constexpr float loadedLayoutWidth = 2500;
+// A row's label stands above it, its warning below it: within this many
+// millimetres at every zoom (the fonts grow with the zoom).
+constexpr double rowTextReach = 300;
 
 std::size_t slot(int index) {
     return static_cast<std::size_t>(index);
@@ -476,10 +479,20 @@ void LayoutSession::hideMarks() {
 }
 
 LayoutDrawingResult LayoutSession::drawPicture(Surface& surface) {
-    surface.setScale(canvasScale(view_));
+    const UserScale scale = canvasScale(view_);
+    surface.setScale(scale);
     const int16_t current = placement_.currentStock;
-    LayoutDrawingResult result = drawLayout(surface, tables_.layout, placement_, tables_.materials,
-                                            tables_.shell, settings_);
+    // Only the rows near the view are drawn: a long layout redraws as fast
+    // as a short one when it is scrolled or zoomed.
+    LayoutDrawingSettings settings = settings_;
+    const LayoutTables& layout = tables_.layout;
+    settings.rowsInView = [&layout, scale](int16_t stock) {
+        const StockRow& row = layout.stockRows[slot(stock)];
+        return row.bottom + rowTextReach >= scale.top &&
+               row.top - rowTextReach <= scale.top + scale.height;
+    };
+    LayoutDrawingResult result =
+        drawLayout(surface, tables_.layout, placement_, tables_.materials, tables_.shell, settings);
     placement_.currentStock = current;
     if (!result.drawn)
         surface.clear();

@@ -3,6 +3,7 @@
 // shows over the picture (part of LayoutSession, layout_session.h).
 #include <algorithm>
 
+#include "cutlayout/layout_operations.h"
 #include "cutlayout/layout_session.h"
 
 namespace hozokko {
@@ -151,7 +152,7 @@ LayoutOverlay LayoutSession::overlay() const {
         const double perPixel = millimetresPerPixel(view_);
         const double left = canvasScale(view_).left + buttonMargin / 2 * perPixel;
         const double buttonsBottom = stockRow.top + 3 * (rowButtonsHeight_ + buttonGap) * perPixel;
-        const double right = std::max(layout.layoutWidth, stockRow.length) + highlightBeyondStocks;
+        const double right = widestStockLength(layout) + highlightBeyondStocks;
         const double top = stockRow.top - highlightAroundRow;
         const double bottom = std::max<double>(stockRow.bottom, buttonsBottom) + highlightAroundRow;
         overlay.rowHighlight = LayoutRectangle{left, top, right - left, bottom - top};

@@ -279,6 +279,7 @@ QWidget* kidori_main_Form::makeCanvasArea() {
         });
     connect(canvas_, &LayoutCanvas::viewMoved, this, &kidori_main_Form::showView);
     connect(canvas_, &LayoutCanvas::layoutEdited, this, &kidori_main_Form::showSession);
+    connect(canvas_, &LayoutCanvas::pointerMoved, this, &kidori_main_Form::showStatus);
     connect(canvas_, &LayoutCanvas::addStockClicked, this, [this] {
         session_.insertStockCommand();
         showSession();
@@ -347,7 +348,6 @@ void kidori_main_Form::showSession() {
     title_->setText(qs(session_.title()));
     undoButton_->setEnabled(session_.canUndo());
     redoButton_->setEnabled(session_.canRedo());
-    status_->setText(qs(texts_.stockStatus) + " " + QString::number(session_.currentStock()));
     showing_ = false;
     showView();
 }
@@ -364,9 +364,13 @@ void kidori_main_Form::showView() {
     zoomBar_->setValue(view.zoom);
     setBar(horizontalBar_, view.horizontalMaximum, view.horizontalValue);
     setBar(verticalBar_, view.verticalMaximum, view.verticalValue);
-    status_->setText(qs(texts_.stockStatus) + " " + QString::number(session_.currentStock()));
     showing_ = wasShowing;
+    showStatus();
     canvas_->sessionChanged();
+}
+
+void kidori_main_Form::showStatus() {
+    status_->setText(qs(texts_.stockStatus) + " " + QString::number(session_.currentStock()));
 }
 
 void kidori_main_Form::placePanel() {

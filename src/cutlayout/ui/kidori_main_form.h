@@ -62,6 +62,7 @@ private:
     void showSession();
     void showLists();
     void showView();
+    void showStatus();
     void placePanel();
 
     void toggleSettings();

@@ -17,8 +17,6 @@ namespace hozokko {
 
 namespace {
 
-// Pens of the overlay reach this far beyond its shapes.
-constexpr int overlayPenMargin = 3;
 constexpr int buttonGap = 2;
 
 QString qs(const std::string& text) {
@@ -95,30 +93,16 @@ void LayoutCanvas::sessionChanged() {
     placeButtons();
     setCursor(cursorOf(session_.pointer()));
     if (picture_.version() != session_.pictureVersion()) {
-        shownOverlay_ = overlayRect();
+        shownOverlay_ = LayoutPicture::overlayArea(session_, size());
         update();
         return;
     }
-    const QRect now = overlayRect();
+    const QRect now = LayoutPicture::overlayArea(session_, size());
     if (now != shownOverlay_)
         update(now | shownOverlay_);
     else if (!now.isEmpty())
         update(now);
     shownOverlay_ = now;
-}
-
-QRect LayoutCanvas::overlayRect() const {
-    const auto bounds = overlayBounds(session_.overlay());
-    if (!bounds)
-        return {};
-    const SurfacePoint topLeft = layoutToCanvas(session_.view(), bounds->left, bounds->top);
-    const SurfacePoint bottomRight =
-        layoutToCanvas(session_.view(), bounds->right(), bounds->bottom());
-    const QRect area(QPoint(static_cast<int>(std::floor(topLeft.x)) - overlayPenMargin,
-                            static_cast<int>(std::floor(topLeft.y)) - overlayPenMargin),
-                     QPoint(static_cast<int>(std::ceil(bottomRight.x)) + overlayPenMargin,
-                            static_cast<int>(std::ceil(bottomRight.y)) + overlayPenMargin));
-    return area & rect();
 }
 
 void LayoutCanvas::placeButtons() {
@@ -169,6 +153,7 @@ void LayoutCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (after.horizontalValue != before.horizontalValue ||
         after.verticalValue != before.verticalValue)
         emit viewMoved();
+    emit pointerMoved();
 }
 
 void LayoutCanvas::mousePressEvent(QMouseEvent* event) {

@@ -37,6 +37,8 @@ signals:
     // (drop, double click): the window updates its bars and buttons.
     void viewMoved();
     void layoutEdited();
+    // The mouse moved over the canvas: the current row may have changed.
+    void pointerMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,7 +52,6 @@ protected:
 private:
     QPushButton* makeButton(const std::string& caption, const std::string& tip, const char* name);
     void placeButtons();
-    QRect overlayRect() const;
 
     LayoutSession& session_;
     LayoutPicture picture_;

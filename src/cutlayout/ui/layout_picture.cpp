@@ -1,6 +1,8 @@
 // The kept picture of the cut layout (declared in layout_picture.h).
 #include "cutlayout/ui/layout_picture.h"
 
+#include <cmath>
+
 #include <QPainter>
 
 #include "cutlayout/layout_session.h"
@@ -8,12 +10,24 @@
 
 namespace hozokko {
 
+namespace {
+
+// Pens of the overlay reach this far beyond its shapes.
+constexpr int overlayPenMargin = 3;
+
+} // namespace
+
 bool LayoutPicture::refresh(LayoutSession& session, QSize size, double pixelsPerInch) {
     if (size.isEmpty())
         return false;
     if (image_.size() == size && version_ == session.pictureVersion() &&
         pixelsPerInch_ == pixelsPerInch)
         return false;
+    redraw(session, size, pixelsPerInch);
+    return true;
+}
+
+void LayoutPicture::redraw(LayoutSession& session, QSize size, double pixelsPerInch) {
     if (image_.size() != size)
         image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     pixelsPerInch_ = pixelsPerInch;
@@ -24,7 +38,6 @@ bool LayoutPicture::refresh(LayoutSession& session, QSize size, double pixelsPer
     PainterSurface surface(painter,
                            DeviceSize::fromPixels(size.width(), size.height(), pixelsPerInch));
     session.drawPicture(surface);
-    return true;
 }
 
 void LayoutPicture::paint(QPainter& painter, const QRect& dirty, LayoutSession& session) const {
@@ -37,6 +50,20 @@ void LayoutPicture::paint(QPainter& painter, const QRect& dirty, LayoutSession& 
     surface.setScale(canvasScale(session.view()));
     drawLayoutOverlay(surface, session.overlay());
     painter.restore();
+}
+
+QRect LayoutPicture::overlayArea(const LayoutSession& session, QSize size) {
+    const auto bounds = overlayBounds(session.overlay());
+    if (!bounds)
+        return {};
+    const SurfacePoint topLeft = layoutToCanvas(session.view(), bounds->left, bounds->top);
+    const SurfacePoint bottomRight =
+        layoutToCanvas(session.view(), bounds->right(), bounds->bottom());
+    const QRect area(QPoint(static_cast<int>(std::floor(topLeft.x)) - overlayPenMargin,
+                            static_cast<int>(std::floor(topLeft.y)) - overlayPenMargin),
+                     QPoint(static_cast<int>(std::ceil(bottomRight.x)) + overlayPenMargin,
+                            static_cast<int>(std::ceil(bottomRight.y)) + overlayPenMargin));
+    return area & QRect(QPoint(0, 0), size);
 }
 
 } // namespace hozokko

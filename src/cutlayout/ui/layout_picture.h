@@ -21,8 +21,13 @@ public:
     // Draws the layout anew when the session's picture or the size changed;
     // true when it did.
     bool refresh(LayoutSession& session, QSize size, double pixelsPerInch);
+    // Draws the layout anew whatever changed.
+    void redraw(LayoutSession& session, QSize size, double pixelsPerInch);
     // The picture inside `dirty`, then the session's overlay.
     void paint(QPainter& painter, const QRect& dirty, LayoutSession& session) const;
+    // The pixels the session's overlay covers on a canvas of `size`: what a
+    // mouse move repaints (with what the overlay covered before).
+    static QRect overlayArea(const LayoutSession& session, QSize size);
 
     const QImage& image() const { return image_; }
     // The session's picture version the image was drawn at.

@@ -16,6 +16,7 @@
 #include "bench_works.h"
 #include "cutlayout/layout_session.h"
 #include "cutlayout/ui/layout_picture.h"
+#include "design/scene_builder.h"
 #include "platform/qt/surface_export.h"
 
 namespace {
@@ -97,15 +98,18 @@ void runDrag(benchmark::State& bench, std::unique_ptr<bench::BenchWork> opened, 
     bench.counters["pieces"] = drag.work->state->layout.layoutCount;
 }
 
+// The sample opened as the main window opens it, with its 3D scene.
 std::unique_ptr<bench::BenchWork> largestSample() {
     auto work = std::make_unique<bench::BenchWork>();
     work->state->shell.programFolder = HOZOKKO_DEFAULT_DATA_DIR;
+    WorkScene scene(work->state->sceneTables(), 640, 480);
     OpenWorkRequest request;
     request.folder = (fs::path(HOZOKKO_DEFAULT_DATA_DIR) / "samples").string();
     request.fileName = "GD_planter.dtz";
     request.rulesFile = request.folder + "/def/GD_planter.dtz._";
-    if (!openWork(*work->state, request).ok())
+    if (!openChosenWork(*work->state, request, makeOpenWorkHooks(scene)).ok())
         return nullptr;
+    scene.quitEngine();
     return work;
 }
 

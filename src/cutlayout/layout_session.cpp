@@ -265,7 +265,15 @@ void LayoutSession::packLeftCommand() {
     tablesChanged();
 }
 
+void LayoutSession::targetButtonRow() {
+    // The row buttons act on the row they stand beside, whatever a command
+    // since has made the current stock.
+    if (rowButtonsShown_ && mouse_.buttonRow >= 0)
+        placement_.currentStock = mouse_.buttonRow;
+}
+
 bool LayoutSession::insertStockCommand() {
+    targetButtonRow();
     LayoutTables& layout = tables_.layout;
     const int at = placement_.currentStock;
     if (at < 0 || at >= layout.stockCount)
@@ -279,6 +287,7 @@ bool LayoutSession::insertStockCommand() {
 }
 
 DeleteStockResult LayoutSession::deleteStockCommand() {
+    targetButtonRow();
     LayoutSnapshot before = snapshot();
     const DeleteStockResult result =
         deleteStock(tables_.layout, placement_, tables_.dialogs, tables_.shell.language);
@@ -291,7 +300,8 @@ DeleteStockResult LayoutSession::deleteStockCommand() {
     return result;
 }
 
-MaterialDialogState LayoutSession::openStockDialog() const {
+MaterialDialogState LayoutSession::openStockDialog() {
+    targetButtonRow();
     return openMaterialDialog(tables_.layout, tables_.materials, placement_.currentStock);
 }
 

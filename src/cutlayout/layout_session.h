@@ -76,12 +76,13 @@ public:
     int materialEntry() const { return materialEntry_; }
     bool stockShown(int16_t stock) const;
 
-    // Commands. Each hand edit can be taken back.
+    // Commands. Each hand edit can be taken back. The stock commands act on
+    // the current stock, or on the row their buttons stand beside.
     bool autoPlaceCommand(double innerWidthTwips, const LetEventsRun& letEventsRun = {});
     void packLeftCommand();
     bool insertStockCommand();
     DeleteStockResult deleteStockCommand();
-    MaterialDialogState openStockDialog() const;
+    MaterialDialogState openStockDialog();
     // "決定" of the material dialog: a refusal message, or nothing when the
     // stock took the new size.
     std::optional<std::string> acceptStockDialog(const MaterialDialogState& dialog);
@@ -149,6 +150,7 @@ private:
     void updateScrollRanges();
     void hideMarks();
     void relayRows();
+    void targetButtonRow();
     LayoutPoint layoutPointAt(double pixelX, double pixelY) const;
     void hover(LayoutPoint at);
     void drag(LayoutPoint at);

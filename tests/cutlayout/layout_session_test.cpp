@@ -140,6 +140,20 @@ TEST(LayoutSession, AStockInsertedAfterTheLastRowIsShown) {
     EXPECT_EQ(f.layout().stockCount, last + 1);
 }
 
+TEST(LayoutSession, TheRowButtonsActOnTheRowTheyStandBeside) {
+    SessionFixture f;
+    const int16_t board = f.laid("D").stock;
+    f.moveTo(-100, f.row(board).top + 20);
+    ASSERT_TRUE(f.session->rowButtonsShown());
+    // A command that leaves another current stock (left-packing sets it to
+    // the selected piece's), then "追加" beside the board's row.
+    f.session->packLeftCommand();
+    ASSERT_NE(f.session->currentStock(), board);
+    ASSERT_TRUE(f.session->insertStockCommand());
+    EXPECT_EQ(f.stock(board + 1).material, f.board);
+    EXPECT_EQ(f.laid("D").stock, board) << "the board's parts stay on their stock";
+}
+
 TEST(LayoutSession, APieceDroppedOnAThinnerRowGoesBack) {
     SessionFixture f;
     const LayoutPart a = f.laid("A");

@@ -1,6 +1,8 @@
 // The cut-layout window (declared in kidori_main_form.h).
 #include "cutlayout/ui/kidori_main_form.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -374,9 +376,11 @@ void kidori_main_Form::showStatus() {
 }
 
 void kidori_main_Form::placePanel() {
+    // Below the settings group, and inside the window when it is narrow.
     const QPoint below =
         settingsGroup_->mapTo(centralWidget(), settingsGroup_->rect().bottomLeft());
-    panel_->move(below.x(), below.y() + 2);
+    const int right = centralWidget()->width() - panel_->width();
+    panel_->move(std::max(0, std::min(below.x(), right)), below.y() + 2);
     panel_->follow();
 }
 

@@ -92,7 +92,7 @@ struct SmallWork {
     }
     QColor pictureAt(double x, double y) {
         canvas()->grab();
-        return canvas()->picture().image().pixelColor(pixel(x, y).toPoint());
+        return canvas()->picture().pixelAt(pixel(x, y).toPoint());
     }
 
     testing::LayoutFixture work;
@@ -390,6 +390,16 @@ private slots:
         QVERIFY(w.snapshot() == start);
         redo->click();
         QVERIFY(w.snapshot() == moved);
+    }
+
+    void thePreviewSaysSoWhenThereIsNothingToShow() {
+        testing::LayoutFixture empty;
+        kidori_main_Form form(*empty.state);
+        form.showForWork();
+        QVERIFY(!form.findChild<QPushButton*>("previewButton")->isEnabled());
+        form.preview();
+        QCOMPARE(empty.dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(empty.dialogs.messages[0].text, std::string("データがありません。"));
     }
 
     void theMaterialDialogRefusesASizeOfZero() {

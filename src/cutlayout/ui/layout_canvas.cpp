@@ -133,7 +133,10 @@ void LayoutCanvas::placeButtons() {
 }
 
 void LayoutCanvas::paintEvent(QPaintEvent* event) {
-    picture_.refresh(session_, size(), pixelsPerInch());
+    // While a placement lets events run the tables are half built: the
+    // picture of before stays.
+    if (!session_.placement().placementRunning)
+        picture_.refresh(session_, size(), pixelsPerInch(), devicePixelRatioF());
     QPainter painter(this);
     picture_.paint(painter, event->rect(), session_);
 }

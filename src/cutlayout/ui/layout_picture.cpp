@@ -17,19 +17,25 @@ constexpr int overlayPenMargin = 3;
 
 } // namespace
 
-bool LayoutPicture::refresh(LayoutSession& session, QSize size, double pixelsPerInch) {
+bool LayoutPicture::refresh(LayoutSession& session, QSize size, double pixelsPerInch,
+                            double pixelRatio) {
     if (size.isEmpty())
         return false;
-    if (image_.size() == size && version_ == session.pictureVersion() &&
-        pixelsPerInch_ == pixelsPerInch)
+    if (size_ == size && version_ == session.pictureVersion() && pixelsPerInch_ == pixelsPerInch &&
+        image_.devicePixelRatio() == pixelRatio)
         return false;
-    redraw(session, size, pixelsPerInch);
+    redraw(session, size, pixelsPerInch, pixelRatio);
     return true;
 }
 
-void LayoutPicture::redraw(LayoutSession& session, QSize size, double pixelsPerInch) {
-    if (image_.size() != size)
-        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+void LayoutPicture::redraw(LayoutSession& session, QSize size, double pixelsPerInch,
+                           double pixelRatio) {
+    if (size_ != size || image_.devicePixelRatio() != pixelRatio) {
+        // Drawn at the screen's own resolution, in the canvas' coordinates.
+        image_ = QImage(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(pixelRatio);
+        size_ = size;
+    }
     pixelsPerInch_ = pixelsPerInch;
     version_ = session.pictureVersion();
     image_.fill(Qt::white);
@@ -41,15 +47,23 @@ void LayoutPicture::redraw(LayoutSession& session, QSize size, double pixelsPerI
 }
 
 void LayoutPicture::paint(QPainter& painter, const QRect& dirty, LayoutSession& session) const {
-    painter.drawImage(dirty, image_, dirty);
+    const double ratio = image_.devicePixelRatio();
+    const QRectF source(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio);
+    painter.drawImage(QRectF(dirty), image_, source);
     painter.save();
     painter.setClipRect(dirty);
     painter.setRenderHint(QPainter::Antialiasing);
     PainterSurface surface(painter,
-                           DeviceSize::fromPixels(image_.width(), image_.height(), pixelsPerInch_));
+                           DeviceSize::fromPixels(size_.width(), size_.height(), pixelsPerInch_));
     surface.setScale(canvasScale(session.view()));
     drawLayoutOverlay(surface, session.overlay());
     painter.restore();
+}
+
+QColor LayoutPicture::pixelAt(QPoint at) const {
+    const double ratio = image_.devicePixelRatio();
+    return image_.pixelColor(
+        QPoint(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio)));
 }
 
 QRect LayoutPicture::overlayArea(const LayoutSession& session, QSize size) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -20,21 +21,24 @@ class LayoutPicture {
 public:
     // Draws the layout anew when the session's picture or the size changed;
     // true when it did.
-    bool refresh(LayoutSession& session, QSize size, double pixelsPerInch);
+    // `size` is in the canvas' pixels, `pixelRatio` the screen pixels to one.
+    bool refresh(LayoutSession& session, QSize size, double pixelsPerInch, double pixelRatio = 1);
     // Draws the layout anew whatever changed.
-    void redraw(LayoutSession& session, QSize size, double pixelsPerInch);
+    void redraw(LayoutSession& session, QSize size, double pixelsPerInch, double pixelRatio = 1);
     // The picture inside `dirty`, then the session's overlay.
     void paint(QPainter& painter, const QRect& dirty, LayoutSession& session) const;
     // The pixels the session's overlay covers on a canvas of `size`: what a
     // mouse move repaints (with what the overlay covered before).
     static QRect overlayArea(const LayoutSession& session, QSize size);
 
-    const QImage& image() const { return image_; }
+    // The colour of the picture at a canvas pixel.
+    QColor pixelAt(QPoint at) const;
     // The session's picture version the image was drawn at.
     uint64_t version() const { return version_; }
 
 private:
     QImage image_;
+    QSize size_;
     uint64_t version_ = 0;
     double pixelsPerInch_ = 96;
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -125,7 +126,10 @@ kidori_main_Form::kidori_main_Form(ApplicationState& state, QWidget* parent)
     redo->setShortcuts(redoKeys);
     connect(redo, &QAction::triggered, redoButton_, &QToolButton::click);
     addActions({undo, redo});
-    resize(1200, 800);
+    // Large enough for a row of 1820-mm stock at a readable zoom, within the screen.
+    const QRect screenArea = screen()->availableGeometry();
+    resize(std::min(1200, screenArea.width() * 9 / 10),
+           std::min(800, screenArea.height() * 9 / 10));
 }
 
 kidori_main_Form::~kidori_main_Form() = default;

@@ -140,6 +140,14 @@ LayoutDrawingResult drawLayout(Surface& surface, LayoutTables& layout, Placement
             stockShown(settings.rowFilter, stock) && passesFilter(settings.sheetRows, s);
         if (!passes)
             continue;
+        if (!passesFilter(settings.rowsInView, s)) {
+            // The label of the rows further down follows this row as drawn.
+            if (!parts[slot(s)].empty()) {
+                placement.currentStock = s;
+                labelledMaterial = stock.material;
+            }
+            continue;
+        }
         if (row.shown != 0) {
             surface.setFill({layoutWoodColour, FillStyle::solid});
             pass.usePen(1, LineStyle::solid);

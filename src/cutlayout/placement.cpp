@@ -132,6 +132,13 @@ void runPlacement(LayoutTables& layout, const MaterialTables& materials, Placeme
     placeParts(layout, materials, placement, language, letEventsRun);
 
     placement.currentStock = 0;
+    buildThicknessList(layout, placement, language);
+    buildMaterialOrder(layout, placement, language);
+    placement.placementRunning = false;
+}
+
+void buildThicknessList(const LayoutTables& layout, PlacementState& placement,
+                        const LanguageTable& language) {
     placement.thicknessFilterEntries.assign(1, allEntryText(language.isJapanese()));
     std::vector<float> listed;
     const int stockCount = std::clamp<int>(layout.stockCount, 0, LayoutTables::lastSlot + 1);
@@ -142,8 +149,6 @@ void runPlacement(LayoutTables& layout, const MaterialTables& materials, Placeme
         listed.push_back(thickness);
         placement.thicknessFilterEntries.push_back(fmt::format("{}", thickness));
     }
-    buildMaterialOrder(layout, placement, language);
-    placement.placementRunning = false;
 }
 
 int32_t autoPlace(WorkTables& work, const MaterialTables& materials, LayoutTables& layout,

@@ -37,4 +37,9 @@ void runPlacement(LayoutTables& layout, const MaterialTables& materials, Placeme
 void buildMaterialOrder(const LayoutTables& layout, PlacementState& placement,
                         const LanguageTable& language);
 
+// The thickness filter list: the "all" entry, then each distinct stock
+// thickness once, in stock order, in general number format.
+void buildThicknessList(const LayoutTables& layout, PlacementState& placement,
+                        const LanguageTable& language);
+
 } // namespace hozokko

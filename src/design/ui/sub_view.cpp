@@ -2,6 +2,7 @@
 // work, the size controls, the view controls and the save buttons.
 #include "design/ui/sub_view.h"
 
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -29,6 +30,7 @@
 #include "application/open_work.h"
 #include "browser/sample_download.h"
 #include "browser/ui/work_chooser_page.h"
+#include "cutlayout/ui/kidori_main_form.h"
 #include "design/resize_engine.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
@@ -391,9 +393,22 @@ QWidget* SubView::makeDrawingsTab() {
     int row = 0;
     for (const auto& [name, caption, note] : rows) {
         auto* drawingButton = button(caption, name);
-        // The dimension drawing and the cut layout windows come later.
-        drawingButton->setEnabled(false);
-        drawingButton->setToolTip(qs(texts_.notYetAvailable));
+        if (std::string_view(name) == "Command9") {
+            connect(drawingButton, &QPushButton::clicked, this, [this] {
+                // The part types are numbered afresh, then the cut layout
+                // window (made once, kept hidden between uses) shows the work.
+                classifyParts(state_.work, state_.shell.language, state_.dialogs,
+                              [this] { scene_->recolourByType(); });
+                auto* cutLayout = findChild<kidori_main_Form*>();
+                if (!cutLayout)
+                    cutLayout = new kidori_main_Form(state_, this);
+                cutLayout->showForWork();
+            });
+        } else {
+            // The dimension drawing window comes later.
+            drawingButton->setEnabled(false);
+            drawingButton->setToolTip(qs(texts_.notYetAvailable));
+        }
         drawingButton->setMinimumWidth(160);
         grid->addWidget(drawingButton, row, 0);
         if (state_.shell.language.isJapanese())

@@ -54,6 +54,12 @@ PrinterChoiceDialog::PrinterChoiceDialog(Printers& printers, const LanguageTable
     OKButton->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this,
             [this] { printers_.showProperties(Combo1->currentText().toStdString()); });
+    // The PDF-file printer has no properties of its own.
+    const auto offerProperties = [this](const QString& name) {
+        OKButton->setEnabled(name != QString(pdfFilePrinterName));
+    };
+    connect(Combo1, &QComboBox::currentTextChanged, this, offerProperties);
+    offerProperties(Combo1->currentText());
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->addWidget(Combo1, 1);
     frameLayout->addWidget(OKButton);

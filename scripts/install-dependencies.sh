@@ -20,6 +20,9 @@ packages=(
     qt6-svg-dev        # Qt Svg: drawing layouts into SVG files
     libcurl4-openssl-dev # HTTP requests of the sample download
     fonts-noto-cjk     # Japanese fonts that stand in for the data's font names
+    poppler-utils      # reading printed PDF sheets back in the tests (pdftotext, pdfinfo)
+    cups               # a CUPS queue of the printing test's own
+    printer-driver-cups-pdf # the PDF printer behind that queue
 )
 
 missing=()

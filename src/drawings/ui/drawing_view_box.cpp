@@ -78,7 +78,7 @@ void DrawingViewBox::redraw(const ViewWindow& window, const WorkTables& work,
 
 void DrawingViewBox::showOverlays(const PlacingOverlays& overlays, const SnapPoints& handles) {
     overlays_ = overlays;
-    handles_ = handles;
+    handles_ = &handles;
     update();
 }
 
@@ -110,12 +110,14 @@ void DrawingViewBox::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     PainterSurface surface(painter, deviceSize());
     surface.setScale({window_.left, window_.top, window_.width, window_.height});
-    for (const ViewPoint& point : handles_.points())
-        square(surface, point, handleHalfPixels, handleFill, handleBorder);
-    surface.setFill({handleDot, FillStyle::solid});
-    for (const ViewPoint& point : handles_.points()) {
-        const SurfacePoint c = surface.toDevice(point.x, point.y);
-        surface.drawDeviceEllipse({c.x - 1, c.y - 1}, {c.x + 1, c.y + 1});
+    if (handles_) {
+        for (const ViewPoint& point : handles_->points())
+            square(surface, point, handleHalfPixels, handleFill, handleBorder);
+        surface.setFill({handleDot, FillStyle::solid});
+        for (const ViewPoint& point : handles_->points()) {
+            const SurfacePoint c = surface.toDevice(point.x, point.y);
+            surface.drawDeviceEllipse({c.x - 1, c.y - 1}, {c.x + 1, c.y + 1});
+        }
     }
     for (const std::optional<ViewPoint>& marker : overlays_.pickMarkers)
         if (marker)
@@ -150,9 +152,8 @@ void DrawingViewBox::mousePressEvent(QMouseEvent* event) {
 
 void DrawingViewBox::mouseMoveEvent(QMouseEvent* event) {
     const ViewPoint at = toView(event->position());
-    const bool overHandle =
-        handles_.handleAt(at, std::abs(toView({handleHalfPixels, 0}).x - toView({0, 0}).x))
-            .has_value();
+    const double half = std::abs(toView({handleHalfPixels, 0}).x - toView({0, 0}).x);
+    const bool overHandle = handles_ && handles_->handleAt(at, half).has_value();
     setCursor(overHandle ? Qt::PointingHandCursor : Qt::CrossCursor);
     emit moved(view_, at);
 }

@@ -26,7 +26,8 @@ public:
     // filling `drawn` with its snap points and labels.
     void redraw(const ViewWindow& window, const WorkTables& work, const DimensionTables& dimensions,
                 const ViewContents& contents, const ViewStyle& style, DrawnView& drawn);
-    // The overlays painted over the picture; repaints.
+    // The overlays painted over the picture, with a handle on every snap
+    // point (kept by the caller while the box shows them); repaints.
     void showOverlays(const PlacingOverlays& overlays, const SnapPoints& handles);
 
     ViewPoint toView(const QPointF& position) const;
@@ -55,7 +56,7 @@ private:
     ViewWindow window_;
     QImage picture_;
     PlacingOverlays overlays_;
-    SnapPoints handles_;
+    const SnapPoints* handles_ = nullptr;
 };
 
 } // namespace hozokko

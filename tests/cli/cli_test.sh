@@ -137,6 +137,44 @@ check "render into a missing folder exits 1 naming the file" \
 "$cli" render "$data/bench.dtz" --view bottom --png "$work_dir/x.png" >/dev/null 2>&1
 check "an unknown view exits 2" '[ $? -eq 2 ]'
 
+# drawing: the dimension drawing's printed sheet with the work's own
+# dimension lines (a front-view width and a top-view depth) and header.
+"$cli" --data-dir "$work_dir/data" --language ja drawing "$data/shelf-drawing.dtz" \
+    --rules "$data/shelf.rules" >"$work_dir/drawing.json" 2>"$work_dir/drawing.err"
+check "drawing without files prints the views and the dimension lines as JSON" \
+    '[ $? -eq 0 ] && python3 -c "import json,sys; d=json.load(open(sys.argv[1])); \
+assert d[\"dimensionCount\"] == 2; assert [l[\"value\"] for l in d[\"dimensionLines\"]] == [600, 89]; \
+assert [v[\"window\"][\"width\"] for v in d[\"views\"]] == [660, 660, 660]; \
+assert [v[\"snapPoints\"] for v in d[\"views\"]] == [4, 4, 4]; \
+assert d[\"WorkHeader\"][\"author\"] == \"山田\"" "$work_dir/drawing.json"'
+"$cli" --data-dir "$work_dir/data" --language ja drawing "$data/shelf-drawing.dtz" \
+    --rules "$data/shelf.rules" --pdf "$work_dir/drawing.pdf" --svg "$work_dir/drawing.svg" \
+    --png "$work_dir/drawing.png" >"$work_dir/out" 2>"$work_dir/drawing.err"
+status=$?
+check "drawing exits 0 and writes the sheet as PDF, SVG and a 1754 x 1240 PNG" \
+    '[ $status -eq 0 ] && [ ! -s "$work_dir/out" ] && head -c 5 "$work_dir/drawing.pdf" | grep -q "%PDF-" && \
+grep -q "<svg" "$work_dir/drawing.svg" && python3 -c "import struct,sys; b=open(sys.argv[1], \"rb\").read(24); \
+assert struct.unpack(\">II\", b[16:24]) == (1754, 1240)" "$work_dir/drawing.png"'
+if command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null; then
+    check "the PDF is one A4 landscape page" \
+        'pdfinfo "$work_dir/drawing.pdf" | grep -Eq "^Pages: +1$" && \
+pdfinfo "$work_dir/drawing.pdf" | grep -Eq "^Page size: +(842|841.89) x (595|595.28) pts \(A4\)"'
+    # The text map of the PDF gives some ideographs as the radicals that
+    # share their glyphs; the compatibility form brings them back.
+    check "the PDF's text holds the heading, the print date, the author, the notes and the values" \
+        'pdftotext "$work_dir/drawing.pdf" - | python3 -c "import sys, unicodedata, datetime; \
+t = unicodedata.normalize(\"NFKC\", sys.stdin.read()); \
+want = [\"小さな棚\", \"作成日: \" + datetime.date.today().strftime(\"%Y/%m/%d\"), \"作成者: 山田\", \
+\"ビスは35mm\", \"600.0\", \"89.0\", \"簡単木工作図ツール\"]; \
+missing = [w for w in want if w not in t]; assert not missing, (missing, t)"'
+else
+    echo "skipped: the PDF's pages and text (pdfinfo and pdftotext are not installed)"
+fi
+"$cli" --data-dir "$work_dir/data" drawing "$data/shelf-drawing.dtz" --rules "$data/shelf.rules" \
+    --pdf "$work_dir/no folder/x.pdf" >/dev/null 2>"$work_dir/err"
+check "drawing into a missing folder exits 1 naming the file" \
+    '[ $? -eq 1 ] && grep -q "no folder/x.pdf" "$work_dir/err"'
+
 # A shipped sample shown at a typed size: the width follows, a height above the
 # work's limit is clamped with a message, and the shelves repeat to fill it.
 samples="$(cd "$(dirname "$0")/../../data/samples" && pwd)"

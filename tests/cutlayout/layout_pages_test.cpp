@@ -239,7 +239,7 @@ TEST_F(LayoutPagesTest, ThreeStocksAt1280AndANarrowPrintWidth) {
     for (const double width : {1900.0, 899.0}) {
         settings.printWidth = width;
         RecordingSurface surface(a4(true));
-        render(surface, 1);
+        render(surface, pageCount(surface, layout, materials, shell, settings));
         const auto line = surface.textsContaining("＠1,280 ×      3本 =       3,840");
         ASSERT_EQ(line.size(), 1u);
         const double f = width <= 899 ? 2 : surface.twipsPerUnitX() / 5;

@@ -20,6 +20,7 @@ packages=(
     qt6-svg-dev        # Qt Svg: drawing layouts into SVG files
     libcurl4-openssl-dev # HTTP requests of the sample download
     fonts-noto-cjk     # Japanese fonts that stand in for the data's font names
+    poppler-utils      # pdfinfo and pdftotext: the tests read written PDF files back
 )
 
 missing=()

@@ -196,6 +196,13 @@ void setPageCoordinates(Surface& surface, const PrintPageSettings& settings, boo
 
 } // namespace
 
+double openingPrintWidth(const LayoutTables& layout) {
+    double longest = 0;
+    for (int s = 0; s < stockEnd(layout); ++s)
+        longest = std::max<double>(longest, layout.stocks[slot(s)].length);
+    return std::clamp(longest + 200, smallestPrintWidth, largestPrintWidth);
+}
+
 UserScale pageScale(const Surface& surface, double printWidth) {
     const DeviceSize& device = surface.device();
     const PageOffsets& offsets = surface.pageOffsets();
@@ -225,6 +232,11 @@ int renderPage(Surface& surface, const LayoutTables& layout, const MaterialTable
     const int count = renderer.walk(currentPage, true);
     renderer.drawHeader(currentPage, count);
     return count;
+}
+
+bool drawPrintedPage(Surface& surface, const LayoutTables& layout, const MaterialTables& materials,
+                     const ShellState& shell, const PrintPageSettings& settings, int page) {
+    return page < renderPage(surface, layout, materials, shell, settings, page, true);
 }
 
 } // namespace hozokko

@@ -44,6 +44,9 @@ struct PrintPageSettings {
     DateTime printed;
 };
 
+// W as the preview opens: the longest stock and 200, within the scroll bar's range.
+double openingPrintWidth(const LayoutTables& layout);
+
 // Page coordinates: left -200, top -300, width W + 600, the height from the
 // sheet's aspect (device plus page offsets).
 UserScale pageScale(const Surface& surface, double printWidth);
@@ -61,5 +64,11 @@ int pageCount(Surface& surface, const LayoutTables& layout, const MaterialTables
 int renderPage(Surface& surface, const LayoutTables& layout, const MaterialTables& materials,
                const ShellState& shell, const PrintPageSettings& settings, int currentPage,
                bool toPrinter);
+
+// One sheet of a printed document (printer or PDF), keeping the surface's
+// page offsets: draws page `page` and says whether another page follows, so
+// no blank sheet is left after the last one.
+bool drawPrintedPage(Surface& surface, const LayoutTables& layout, const MaterialTables& materials,
+                     const ShellState& shell, const PrintPageSettings& settings, int page);
 
 } // namespace hozokko

@@ -102,6 +102,12 @@ std::string writePng(const std::filesystem::path& file, int width, int height, d
     return finish(partial, file);
 }
 
+void measureOnSurface(int width, int height, double pixelsPerInch, const DrawOnSurface& draw) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    drawWhole(painter, DeviceSize::fromPixels(width, height, pixelsPerInch), draw);
+}
+
 std::string writeSvg(const std::filesystem::path& file, int width, int height, double pixelsPerInch,
                      const DrawOnSurface& draw) {
     const std::filesystem::path partial = partialPath(file);

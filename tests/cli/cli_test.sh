@@ -107,7 +107,7 @@ check "layout --png --page writes a page image" \
     --rules "$data/bench.rules" --portrait --print-width 899 --pdf "$work_dir/portrait.pdf" \
     >/dev/null 2>&1
 check "layout --portrait writes upright pages" \
-    'pdfinfo "$work_dir/portrait.pdf" | grep -q "Page size: *595.* x 841"'
+    'pdfinfo "$work_dir/portrait.pdf" | grep -q "Page size: *595.* x 842"'
 "$cli" --data-dir "$work_dir/data" layout "$data/bench.dtz" --rules "$data/bench.rules" \
     --png "$work_dir/page9.png" --page 9 >/dev/null 2>"$work_dir/err"
 status=$?

@@ -1,9 +1,10 @@
 // hozokko-cli layout: lays the work's parts out on stock as the cut-layout
 // window does the first time, then prints the tables and draws the layout
-// into PDF, SVG or PNG files.
+// into PDF, SVG or PNG files; the PDF holds the printed pages.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -20,6 +21,11 @@ struct LayoutCommandOptions {
     std::string pdf;
     std::string svg;
     std::string png;
+    // The printed pages: --png draws page `page` instead of the whole layout.
+    int page = 0;
+    bool portrait = false;
+    std::vector<std::string> schemes; // "mono", "bw", "pattern"
+    double printWidth = 0;            // 0: as the preview opens
 };
 
 void addLayoutOptions(CLI::App& command, LayoutCommandOptions& options);

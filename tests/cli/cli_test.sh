@@ -87,6 +87,33 @@ check "layout --png writes a PNG image" \
     'python3 -c "import sys; assert open(sys.argv[1], \"rb\").read(8) == b\"\\x89PNG\\r\\n\\x1a\\n\"" \
 "$work_dir/layout.png"'
 
+# The printed pages: every page in the PDF, one page as an image.
+"$cli" --data-dir "$work_dir/data" --language ja layout "$data/bench.dtz" \
+    --rules "$data/bench.rules" --pdf "$work_dir/pages.pdf" --png "$work_dir/page2.png" \
+    --page 2 --scheme bw --scheme pattern >/dev/null 2>"$work_dir/err"
+status=$?
+check "layout --pdf --png --page exits 0 quietly" '[ $status -eq 0 ] && [ ! -s "$work_dir/err" ]'
+check "layout --pdf writes the two printed pages" \
+    '[ "$(pdfinfo "$work_dir/pages.pdf" | sed -n "s/^Pages: *//p")" = 2 ]'
+check "the PDF text reads back as drawn, title, material list and total" \
+    'pdftotext "$work_dir/pages.pdf" "$work_dir/pages.txt" &&
+grep -q "木取り図" "$work_dir/pages.txt" && ! grep -q "⽊" "$work_dir/pages.txt" &&
+grep -q "Page:2/2" "$work_dir/pages.txt" && grep -q "＠2,980" "$work_dir/pages.txt" &&
+grep -q "材料代合計" "$work_dir/pages.txt"'
+check "layout --png --page writes a page image" \
+    'python3 -c "import sys; assert open(sys.argv[1], \"rb\").read(8) == b\"\\x89PNG\\r\\n\\x1a\\n\"" \
+"$work_dir/page2.png"'
+"$cli" --data-dir "$work_dir/data" --language en layout "$data/bench.dtz" \
+    --rules "$data/bench.rules" --portrait --print-width 899 --pdf "$work_dir/portrait.pdf" \
+    >/dev/null 2>&1
+check "layout --portrait writes upright pages" \
+    'pdfinfo "$work_dir/portrait.pdf" | grep -q "Page size: *595.* x 842"'
+"$cli" --data-dir "$work_dir/data" layout "$data/bench.dtz" --rules "$data/bench.rules" \
+    --png "$work_dir/page9.png" --page 9 >/dev/null 2>"$work_dir/err"
+status=$?
+check "layout --page beyond the last page exits 1 naming the page count, writing nothing" \
+    '[ $status -eq 1 ] && grep -q "has 2 page" "$work_dir/err" && [ ! -e "$work_dir/page9.png" ]'
+
 "$cli" --data-dir "$work_dir/data" layout "$data/shelf.dtz" --rules "$data/shelf.rules" \
     >"$work_dir/out" 2>"$work_dir/err"
 status=$?

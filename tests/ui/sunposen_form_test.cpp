@@ -92,7 +92,7 @@ QPoint at(const DrawingViewBox& box, const ViewPoint& point) {
 // handle within 8 pixels, so that a click finds it.
 std::pair<ViewPoint, ViewPoint> twoHandles(SunposenForm& form, int view) {
     const DrawingViewBox& box = *form.viewBox(view);
-    const SnapPoints& snaps = form.editor().drawnView(view).snapPoints;
+    const ViewSnapPoints& snaps = form.editor().drawnView(view).snapPoints;
     std::vector<ViewPoint> apart;
     for (const ViewPoint& p : snaps.points()) {
         const bool alone =

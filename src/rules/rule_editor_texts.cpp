@@ -26,8 +26,8 @@ RuleEditorTexts ruleEditorTexts(const LanguageTable& l) {
               text(l, {"リピート部材", "Repeated parts"})};
     t.nameLabel = text(l, {"作品名", "Work name"});
     t.limitFrame = text(l, {"サイズリミット", "Size limits"});
-    t.minimum = text(l, {"最小", "minimum"});
-    t.maximum = text(l, {"最大", "maximum"});
+    t.minimum = text(l, {"最小", "Minimum"});
+    t.maximum = text(l, {"最大", "Maximum"});
     t.limitRows = {text(l, {"幅", "Width"}), text(l, {"高さ", "Height"}), text(l, {"奥", "Depth"})};
     t.finish = text(l, {"編集終了", "Finish editing"});
     t.clearAll = text(l, {"全クリア", "Clear all"});
@@ -52,7 +52,8 @@ std::string limitNotANumberMessage(const LanguageTable& l, int direction, bool m
     return fmt::format(
         fmt::runtime(text(l, {"サイズリミットの「{0}」の{1}に数値を入力して下さい。",
                               "Enter a number as the {1} of {0} in the size limits."})),
-        limitRow(t, direction), maximum ? t.maximum : t.minimum);
+        limitRow(t, direction),
+        maximum ? text(l, {"最大", "maximum"}) : text(l, {"最小", "minimum"}));
 }
 
 std::string limitsCrossedMessage(const LanguageTable& l, int direction) {

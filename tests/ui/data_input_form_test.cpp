@@ -140,6 +140,31 @@ private slots:
         QCOMPARE(work.parts[1].length, otherBefore);
     }
 
+    void aMaximumBelowTheSizeBringsTheWorkToIt() {
+        Shelf shelf;
+        ScriptedWeb web;
+        SubView window{shelf.fixture.state, web};
+        window.show();
+        window.chooser()->pointBrowserAtSamples();
+        ThumbnailGrid& browser = *window.chooser()->browser()->grid();
+        QTest::mouseClick(&browser, Qt::LeftButton, {}, browser.cellRect(1).center());
+        auto* widthBox = window.findChild<QLineEdit*>("Size_Xd");
+        QCOMPARE(widthBox->text(), QString("600"));
+        onEditorOpen([](Data_Input_Form* form) {
+            auto* maximum = form->findChild<QLineEdit*>("Text4_0");
+            maximum->selectAll();
+            QTest::keyClicks(maximum, "550");
+            form->findChild<QPushButton*>("Command1")->click();
+            if (form->isVisible())
+                form->done(QDialog::Rejected);
+        });
+        window.findChild<QPushButton*>("Command2")->click();
+        QCOMPARE(shelf.fixture.state.design.sizeControls[ruleW].max, 5500);
+        QCOMPARE(shelf.fixture.state.design.sizeControls[ruleW].value, 5500);
+        QCOMPARE(widthBox->text(), QString("550"));
+        QCOMPARE(shelf.fixture.state.work.workSize[ruleW], 550.0f);
+    }
+
     void withoutAWorkTheToolOpensNothingAndSaysSo() {
         Shelf shelf;
         ScriptedWeb web;

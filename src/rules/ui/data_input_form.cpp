@@ -24,6 +24,7 @@
 #include "design/resize_engine.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
+#include "design/size_controls.h"
 #include "rules/ui/frozen_columns_view.h"
 #include "rules/ui/rule_grid_model.h"
 #include "work/work_tables.h"
@@ -34,6 +35,9 @@ namespace {
 
 constexpr int twipsPerPixel = 15;
 constexpr int headerTwips = 550;
+constexpr int windowMarginTwips = 900;
+constexpr int headerPaddingPixels = 12;
+constexpr int windowHeightTwips = 6600;
 constexpr int limitBoxCharacters = 5;
 constexpr int editorFontPoints = 10;
 // The layout's sizes were made for a 12-pixel font; larger fonts widen them.
@@ -42,6 +46,19 @@ constexpr double designFontPixels = 12.0;
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// The in-place editor keeps its caret at the end whichever way it gets the
+// focus, where a line edit reached by Tab would select its text.
+class CellEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        end(false);
+    }
+};
 
 } // namespace
 
@@ -94,7 +111,7 @@ Data_Input_Form::Data_Input_Form(ApplicationState& state, bool byType, QWidget* 
     for (int index = changeGrid; index <= repeatGrid; ++index)
         gridStack_->addWidget(makeGrid(index));
 
-    Text1 = new QLineEdit(grids_[changeGrid]->viewport());
+    Text1 = new CellEditor(grids_[changeGrid]->viewport());
     Text1->setObjectName("Text1");
     QFont editorFont = Text1->font();
     editorFont.setPointSize(editorFontPoints);
@@ -114,7 +131,15 @@ Data_Input_Form::Data_Input_Form(ApplicationState& state, bool byType, QWidget* 
         grids_[static_cast<std::size_t>(index)]->setModel(models_[static_cast<std::size_t>(index)]);
     }
     showColumns();
-    resize(pixels(14000), pixels(9000));
+    // Wide enough for the wider grid's shown columns and its scroll bar.
+    int widest = 0;
+    for (const FrozenColumnsView* view : grids_) {
+        int width = 0;
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            width += view->isColumnHidden(column) ? 0 : view->columnWidth(column);
+        widest = std::max(widest, width);
+    }
+    resize(widest + pixels(windowMarginTwips), pixels(windowHeightTwips));
 }
 
 Data_Input_Form::~Data_Input_Form() {
@@ -129,6 +154,16 @@ Data_Input_Form::~Data_Input_Form() {
 int Data_Input_Form::pixels(int twips) const {
     const double scale = std::max(1.0, fontMetrics().height() / designFontPixels);
     return static_cast<int>(twips * scale / twipsPerPixel + 0.5);
+}
+
+int Data_Input_Form::headerWordWidth(const QTableView* view, int column) const {
+    // Headers wrap between words, never inside one.
+    const QString header = view->model()->headerData(column, Qt::Horizontal).toString();
+    const QFontMetrics metrics(view->horizontalHeader()->font());
+    int widest = 0;
+    for (const QString& word : header.split(' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest + headerPaddingPixels;
 }
 
 QWidget* Data_Input_Form::makeDirectionFrame() {
@@ -201,8 +236,9 @@ void Data_Input_Form::showColumns() {
             const bool shown = columnShown(index, column, editor_.direction());
             view->setColumnHidden(column, !shown);
             if (shown)
-                view->setColumnWidth(column,
-                                     pixels(columnWidthTwips(index, column, editor_.direction())));
+                view->setColumnWidth(
+                    column, std::max(pixels(columnWidthTwips(index, column, editor_.direction())),
+                                     headerWordWidth(view, column)));
         }
         view->syncFrozenColumns();
     }
@@ -378,6 +414,11 @@ bool editResizeRules(ApplicationState& state, WorkScene& scene, QWidget* parent)
     const SceneHooks hooks = makeSceneHooks(scene);
     applyAllRules(state.work, state.design, hooks);
     applySizeLimits(state.work, state.design);
+    // A limit moved past the current size brings the size to it, as a scroll
+    // bar's value follows its range.
+    for (int direction = ruleW; direction <= ruleD; ++direction)
+        setSizeValue(state.work, state.design, direction,
+                     state.design.sizeControls[static_cast<std::size_t>(direction)].value, hooks);
     return true;
 }
 

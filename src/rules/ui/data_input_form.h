@@ -14,6 +14,7 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTableView;
 class QStackedWidget;
 class QTabBar;
 
@@ -47,6 +48,8 @@ protected:
 private:
     // Twips of the layout as pixels of this screen and font.
     int pixels(int twips) const;
+    // The longest word of a column's header, in pixels, with room around it.
+    int headerWordWidth(const QTableView* view, int column) const;
     QWidget* makeDirectionFrame();
     QWidget* makeLimitFrame();
     FrozenColumnsView* makeGrid(int index);

@@ -2,6 +2,8 @@
 #include "rules/ui/rule_grid_model.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include "rules/rule_editor.h"
 
@@ -38,9 +40,17 @@ QVariant RuleGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(editor_.grid(grid_).cell(row, index.column()));
+    case Qt::ToolTipRole:
+        // A long material name is cut in its narrow column.
+        if (index.column() == materialNameColumn)
+            return QString::fromStdString(editor_.grid(grid_).cell(row, index.column()));
+        return {};
     case Qt::BackgroundRole:
         if (index.column() == 0)
             return fromStoredColour(editor_.numberCellColour(grid_, row, byType_, palette_));
+        // The other fixed columns describe the part and are not edited.
+        if (index.column() < fixedColumnCount)
+            return QGuiApplication::palette().color(QPalette::Window);
         return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(

@@ -185,8 +185,7 @@ private slots:
                           Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         auto* rules = shelf.child<QPushButton>("Command2");
         QVERIFY(rules->isVisible());
-        QVERIFY(!rules->isEnabled());
-        QVERIFY(!rules->toolTip().isEmpty());
+        QVERIFY(rules->isEnabled());
         QVERIFY(shelf.child<QPushButton>("Command10")->isVisible());
         QVERIFY(!picture->isVisible());
         shelf.window.tabs()->setCurrentIndex(0);

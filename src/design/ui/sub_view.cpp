@@ -38,6 +38,7 @@
 #include "design/ui/work_view.h"
 #include "drawings/ui/sunposen_form.h"
 #include "drawings/ui/system_printers.h"
+#include "rules/ui/data_input_form.h"
 #include "shell/texts.h"
 #include "work/work_save.h"
 #include "work/work_tables.h"
@@ -127,9 +128,7 @@ QWidget* SubView::makeTopBar() {
     Picture3->setObjectName("Picture3");
     Picture3->installEventFilter(this);
     Command2 = button(texts_.ruleEditor, "Command2");
-    // The rule editor window comes later; until then the tool says so.
-    Command2->setEnabled(false);
-    Command2->setToolTip(qs(texts_.notYetAvailable));
+    connect(Command2, &QPushButton::clicked, this, &SubView::editRules);
     Command2->hide();
     Command10 = button(texts_.saveThumbnail, "Command10");
     connect(Command10, &QPushButton::clicked, this, &SubView::saveThumbnail);
@@ -160,6 +159,14 @@ void SubView::revealHiddenTools() {
     Command10->show();
     Frame7->show();
     Picture3->hide();
+}
+
+void SubView::editRules() {
+    if (!editResizeRules(state_, *scene_, this))
+        return;
+    // The rules may have renamed the work and moved its size limits.
+    Label3->setText(qs(workLabel(state_.shell.language, state_.work.workName)));
+    sizeChanged();
 }
 
 void SubView::saveThumbnail() {

@@ -80,6 +80,8 @@ private:
     void save(bool currentLayout);
     QWidget* makeTopBar();
     void revealHiddenTools();
+    // "変化量設定": the rule editor, then the rules applied at the current size.
+    void editRules();
     void saveThumbnail();
     void centringChanged(bool on);
     void openMakerPage(MakerPage page);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/rounding.h"
+#include "base/text_value.h"
 #include "cutlayout/layout_rows.h"
 #include "cutlayout/pack_left.h"
 
@@ -143,6 +144,10 @@ const MaterialRecord& layoutMaterial(const MaterialTables& materials, int index)
     if (index < 0 || index >= materials.materialCount())
         return none;
     return materials.workMaterials[slot(index)];
+}
+
+bool isSheetMaterial(const MaterialRecord& material) {
+    return textValue(material.freePlacement) == 1;
 }
 
 void clearLayout(LayoutTables& layout, PlacementState& placement) {

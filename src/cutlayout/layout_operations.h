@@ -16,6 +16,10 @@ namespace hozokko {
 // list, so that a damaged work lays out instead of failing.
 const MaterialRecord& layoutMaterial(const MaterialTables& materials, int index);
 
+// Boards, laid out in two dimensions: a material with free placement, which
+// left-packing leaves alone. Everything else is lumber, laid end to end.
+bool isSheetMaterial(const MaterialRecord& material);
+
 // Every slot unplaced and unturned, the counters zero, no pointed part.
 void clearLayout(LayoutTables& layout, PlacementState& placement);
 

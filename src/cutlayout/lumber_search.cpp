@@ -163,7 +163,7 @@ Solution firstFitDecreasing(const std::vector<RunType>& types, int64_t capacity)
 // The most valuable pattern within the counts still wanted (0/1 knapsack
 // over the counts split into powers of two).
 Pattern bestPattern(const std::vector<RunType>& types, const std::vector<int32_t>& wanted,
-                    const std::vector<double>& values, int64_t capacity) {
+                    const std::vector<double>& values, int64_t capacity, int64_t& work) {
     struct Chunk {
         std::size_t type;
         int32_t copies;
@@ -178,6 +178,7 @@ Pattern bestPattern(const std::vector<RunType>& types, const std::vector<int32_t
         }
     }
     const auto slots = static_cast<std::size_t>(capacity + 1);
+    work += static_cast<int64_t>(chunks.size()) * (capacity + 1);
     std::vector<double> best(slots, 0);
     std::vector<std::vector<bool>> taken(chunks.size(), std::vector<bool>(slots, false));
     for (std::size_t c = 0; c < chunks.size(); ++c) {
@@ -210,13 +211,13 @@ Pattern bestPattern(const std::vector<RunType>& types, const std::vector<int32_t
 // One round: stock pieces filled one after another with the most valuable
 // pattern, each pattern repeated while the counts last.
 Solution fillRound(const std::vector<RunType>& types, int64_t capacity,
-                   const std::vector<double>& values) {
+                   const std::vector<double>& values, int64_t& work) {
     Solution solution;
     std::vector<int32_t> wanted;
     for (const RunType& type : types)
         wanted.push_back(static_cast<int32_t>(type.runs.size()));
     while (std::any_of(wanted.begin(), wanted.end(), [](int32_t n) { return n > 0; })) {
-        const Pattern pattern = bestPattern(types, wanted, values, capacity);
+        const Pattern pattern = bestPattern(types, wanted, values, capacity, work);
         int32_t repeats = 0;
         for (std::size_t t = 0; t < types.size(); ++t)
             if (pattern[t] > 0)
@@ -275,11 +276,11 @@ LumberLayouts searchLumber(const LumberProblem& problem, SearchControl& control)
     for (const RunType& type : types)
         values.push_back(static_cast<double>(type.size));
     SearchRandom random(units.sizes.size());
-    for (int64_t round = 0; round < problem.rounds && best.stocks.size() > bound; ++round) {
-        if (!control.keepGoing())
-            break;
-        control.reportWithin(static_cast<double>(round) / static_cast<double>(problem.rounds));
-        const Solution candidate = fillRound(types, capacity, values);
+    int64_t work = 0;
+    for (int64_t round = 0;
+         work < problem.budget && best.stocks.size() > bound && control.keepGoing(); ++round) {
+        control.reportWithin(static_cast<double>(work) / static_cast<double>(problem.budget));
+        const Solution candidate = fillRound(types, capacity, values, work);
         if (better(candidate, best))
             best = candidate;
         correctValues(types, capacity, candidate, values, round, random);

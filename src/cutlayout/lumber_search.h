@@ -16,8 +16,9 @@ struct LumberProblem {
     double length = 0;
     double kerf = 0;
     std::vector<double> runLengths;
-    // Rounds of the search; it ends earlier at the lower bound.
-    int64_t rounds = 0;
+    // Work the search may do, in knapsack cells (about 100 million a
+    // second); it ends earlier at the lower bound.
+    int64_t budget = 0;
 };
 
 // The stock pieces in order, fullest first, each with its runs (indices into

@@ -25,12 +25,13 @@ namespace hozokko {
 namespace {
 
 constexpr int lastSlot = LayoutTables::lastSlot;
-// The search budget of a whole work at effort 1, shared among its materials
-// by their number of parts, and the least any material gets.
-constexpr double sheetStepsPerWork = 2000;
-constexpr double leastSheetSteps = 200;
-constexpr double lumberRoundsPerWork = 60;
-constexpr double leastLumberRounds = 20;
+// The search budget of a whole work at effort 1 (about half a second of one
+// core), shared among its materials by their number of parts, and the least
+// any material gets.
+constexpr double sheetBudgetPerWork = 6e6;
+constexpr double leastSheetBudget = 1e6;
+constexpr double lumberBudgetPerWork = 4e7;
+constexpr double leastLumberBudget = 1e7;
 // Sizes on the 0.05-mm grid held in single precision: closer than this is equal.
 constexpr double sizeTolerance = 1e-3;
 
@@ -96,14 +97,14 @@ bool fitsSheet(double length, double width, const MaterialRecord& material) {
 }
 
 std::vector<LaidStock> layOutSheets(const LayoutTables& layout, const MaterialParts& group,
-                                    const MaterialRecord& material, float kerf, int64_t steps,
+                                    const MaterialRecord& material, float kerf, int64_t budget,
                                     SearchControl& control, int32_t& oversizedCount) {
     std::vector<LaidStock> result;
     SheetProblem problem;
     problem.length = material.length;
     problem.width = material.width;
     problem.kerf = kerf;
-    problem.steps = steps;
+    problem.budget = budget;
     std::vector<int16_t> searched;
     for (const int16_t part : group.parts) {
         const LayoutPart& piece = layout.layoutParts[slot(part)];
@@ -217,7 +218,7 @@ LaidStock packLumber(const LayoutTables& layout, int16_t material,
 }
 
 std::vector<LaidStock> layOutLumber(const LayoutTables& layout, const MaterialParts& group,
-                                    const MaterialRecord& material, float kerf, int64_t rounds,
+                                    const MaterialRecord& material, float kerf, int64_t budget,
                                     SearchControl& control, int32_t& oversizedCount) {
     std::vector<LaidStock> result;
     std::vector<int16_t> fitting;
@@ -234,7 +235,7 @@ std::vector<LaidStock> layOutLumber(const LayoutTables& layout, const MaterialPa
     LumberProblem problem;
     problem.length = material.length;
     problem.kerf = kerf;
-    problem.rounds = rounds;
+    problem.budget = budget;
     for (const std::vector<int16_t>& chain : chains)
         problem.runLengths.push_back(
             packLumber(layout, group.material, chain, kerf, material.length).pieces.back().x +
@@ -364,14 +365,14 @@ OptimizeSummary optimizePlacement(WorkTables& work, const MaterialTables& materi
         done += share;
         std::vector<LaidStock> laid;
         if (isSheetMaterial(material)) {
-            const auto steps = static_cast<int64_t>(
-                effort * std::max(leastSheetSteps, sheetStepsPerWork * share / sheetParts));
-            laid = layOutSheets(fresh, group, material, freshPlacement.kerf, steps, control,
+            const auto budget = static_cast<int64_t>(
+                effort * std::max(leastSheetBudget, sheetBudgetPerWork * share / sheetParts));
+            laid = layOutSheets(fresh, group, material, freshPlacement.kerf, budget, control,
                                 summary.oversizedParts);
         } else {
-            const auto rounds = static_cast<int64_t>(
-                effort * std::max(leastLumberRounds, lumberRoundsPerWork * share / lumberParts));
-            laid = layOutLumber(fresh, group, material, freshPlacement.kerf, rounds, control,
+            const auto budget = static_cast<int64_t>(
+                effort * std::max(leastLumberBudget, lumberBudgetPerWork * share / lumberParts));
+            laid = layOutLumber(fresh, group, material, freshPlacement.kerf, budget, control,
                                 summary.oversizedParts);
         }
         stocks.insert(stocks.end(), laid.begin(), laid.end());

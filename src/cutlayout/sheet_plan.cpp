@@ -91,6 +91,7 @@ void SheetPlan::apply(int32_t piece, const GrownSize& size, const Option& option
     case Option::Kind::newStack: {
         Strip& strip = strips_[option.strip];
         strip.stacks.push_back({placed.along, placed.across, {placed}});
+        ++stackCount_;
         strip.length += placed.along;
         const double height = std::max(strip.height, placed.across);
         used_ += height - strip.height;
@@ -99,6 +100,7 @@ void SheetPlan::apply(int32_t piece, const GrownSize& size, const Option& option
     }
     case Option::Kind::newStrip:
         strips_.push_back({placed.across, placed.along, {{placed.along, placed.across, {placed}}}});
+        ++stackCount_;
         used_ += placed.across;
         break;
     case Option::Kind::none:

@@ -40,6 +40,8 @@ public:
 
     bool stripsAlongLength() const { return stripsAlongLength_; }
     int32_t pieceCount() const { return pieceCount_; }
+    // What trying one more piece costs: the stacks it is tried on.
+    int32_t stackCount() const { return stackCount_; }
     double pieceArea() const { return pieceArea_; }
     double fill() const { return pieceArea_ / (along_ * across_); }
     // The offcut beyond the last strip, whole: its area.
@@ -89,6 +91,7 @@ private:
     double used_ = 0;
     double pieceArea_ = 0;
     int32_t pieceCount_ = 0;
+    int32_t stackCount_ = 0;
     std::vector<Strip> strips_;
 };
 

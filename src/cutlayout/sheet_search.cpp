@@ -62,18 +62,22 @@ std::vector<int32_t> ordered(const Grown& grown, std::vector<int32_t> pieces, in
     return pieces;
 }
 
-// Each piece in turn on the first sheet that takes it, a new sheet when none does.
+// Each piece in turn on the first sheet that takes it, a new sheet when none
+// does, its strips along its length or, given `mixed`, either way at random.
+// `work` grows by the stacks the pieces were tried on.
 Plans firstFit(const Grown& grown, const std::vector<int32_t>& order, bool stripsAlongLength,
-               bool trimming) {
+               bool trimming, int64_t& work, SearchRandom* mixed = nullptr) {
     Plans plans;
     for (const int32_t piece : order) {
         const GrownSize& size = grown.sizes[static_cast<std::size_t>(piece)];
         const bool placed = std::any_of(plans.begin(), plans.end(), [&](SheetPlan& plan) {
+            work += plan.stackCount() + 1;
             return plan.insert(piece, size, true);
         });
         if (placed)
             continue;
-        plans.emplace_back(grown.length, grown.width, stripsAlongLength, trimming);
+        const bool along = mixed != nullptr ? (mixed->next() & 1) != 0 : stripsAlongLength;
+        plans.emplace_back(grown.length, grown.width, along, trimming);
         plans.back().insert(piece, size, true);
     }
     return plans;
@@ -94,16 +98,19 @@ bool better(const Plans& a, const Plans& b) {
 }
 
 // The best of the first-fit layouts of `pieces` in every order, both ways
-// of running the strips, each order also shaken when `random` is given.
+// of running the strips; given `random`, each order also shaken, and then
+// laid once with the strips of each new sheet either way.
 Plans bestRepack(const Grown& grown, const std::vector<int32_t>& pieces, SearchRandom* random,
-                 bool trimming) {
+                 bool trimming, int64_t& work) {
     Plans best;
     const int rounds = random != nullptr ? repacksPerStep : orderKeys;
     for (int round = 0; round < rounds; ++round) {
         const std::vector<int32_t> order =
             ordered(grown, pieces, round % orderKeys, round < orderKeys ? nullptr : random);
         for (const bool alongLength : {true, false}) {
-            Plans plans = firstFit(grown, order, alongLength, trimming);
+            const bool shaken = round >= orderKeys;
+            Plans plans = firstFit(grown, order, alongLength, trimming, work,
+                                   shaken && !alongLength ? random : nullptr);
             if (best.empty() || better(plans, best))
                 best = std::move(plans);
         }
@@ -120,7 +127,7 @@ std::size_t emptiest(const Plans& plans) {
 }
 
 // One step: the emptiest sheet and a few others repacked together.
-void improve(const Grown& grown, Plans& plans, SearchRandom& random) {
+void improve(const Grown& grown, Plans& plans, SearchRandom& random, int64_t& work) {
     const int count = static_cast<int>(plans.size());
     if (count < 2)
         return;
@@ -138,8 +145,10 @@ void improve(const Grown& grown, Plans& plans, SearchRandom& random) {
         pool.insert(pool.end(), pieces.begin(), pieces.end());
         before.push_back(plans[i]);
     }
-    Plans after = bestRepack(grown, pool, &random, grown.trimming);
-    if (!better(after, before))
+    Plans after = bestRepack(grown, pool, &random, grown.trimming, work);
+    // Equal layouts are taken too: moving along a plateau lets the next
+    // steps start from other sheets.
+    if (better(before, after))
         return;
     Plans next;
     next.reserve(plans.size());
@@ -156,8 +165,9 @@ void improve(const Grown& grown, Plans& plans, SearchRandom& random) {
 // as large as it can be.
 void finishSheet(const Grown& grown, SheetPlan& plan, bool last) {
     const std::vector<int32_t> pieces = plan.pieces();
+    int64_t work = 0;
     for (const bool trimming : {false, grown.trimming}) {
-        const Plans candidate = bestRepack(grown, pieces, nullptr, trimming);
+        const Plans candidate = bestRepack(grown, pieces, nullptr, trimming, work);
         if (candidate.size() != 1)
             continue;
         const SheetPlan& other = candidate.front();
@@ -192,15 +202,15 @@ SheetLayouts searchSheets(const SheetProblem& problem, SearchControl& control) {
 
     std::vector<int32_t> all(grown.sizes.size());
     std::iota(all.begin(), all.end(), 0);
-    Plans plans = bestRepack(grown, all, nullptr, grown.trimming);
+    int64_t work = 0;
+    Plans plans = bestRepack(grown, all, nullptr, grown.trimming, work);
     const auto bound = static_cast<std::size_t>(std::max(1, sheetAreaBound(problem)));
 
     SearchRandom random(problem.pieceLengths.size());
-    for (int64_t step = 0; step < problem.steps && plans.size() > bound; ++step) {
-        if (!control.keepGoing())
-            break;
-        control.reportWithin(static_cast<double>(step) / static_cast<double>(problem.steps));
-        improve(grown, plans, random);
+    work = 0;
+    while (work < problem.budget && plans.size() > bound && control.keepGoing()) {
+        control.reportWithin(static_cast<double>(work) / static_cast<double>(problem.budget));
+        improve(grown, plans, random, work);
     }
     control.reportWithin(1);
 

@@ -21,8 +21,9 @@ struct SheetProblem {
     std::vector<double> pieceWidths;
     // A piece shorter than its stack may be trimmed with a fourth cut.
     bool trimming = true;
-    // Improvement steps; the search ends earlier at the area bound.
-    int64_t steps = 0;
+    // Work the improvement may do, in stacks a piece is tried on (about 10
+    // million a second); the search ends earlier at the area bound.
+    int64_t budget = 0;
 };
 
 // The sheets in order, fullest first, each with its pieces (indices into the

@@ -36,8 +36,11 @@ void drawCuts(Surface& surface, const LayoutTables& layout, const std::vector<Cu
         surface.setPen({cutColour, 2, LineStyle::solid});
         surface.line(x1, y1, x2, y2);
 
-        const double cx = (x1 + x2) / 2;
-        const double cy = (y1 + y2) / 2;
+        // Crosscuts are numbered a quarter of the way down, clear of the
+        // labels the pieces have at their middle height.
+        const double along = horizontal ? 0.5 : 0.25;
+        const double cx = x1 + (x2 - x1) * along;
+        const double cy = y1 + (y2 - y1) * along;
         surface.setPen({cutColour, 1, LineStyle::solid});
         surface.setFill({whiteColour, FillStyle::solid});
         surface.ellipse(cx - circleRadius, cy - circleRadius, cx + circleRadius, cy + circleRadius);

@@ -78,10 +78,15 @@ public:
         const auto make = [&](double position) {
             made.push_back({stock_, 0, stage, direction, position, lineStart, lineLength, single});
         };
+        const auto waste = [&](double from, double to) {
+            largestWaste = std::max(largestWaste, (to - from) * lineLength);
+        };
         double uncut = regionStart;
         for (const Group& group : groups) {
-            if (group.low > uncut + tolerance)
+            if (group.low > uncut + tolerance) {
                 make(group.low - kerf_);
+                waste(uncut, group.low - kerf_);
+            }
             if (group.high < regionEnd - tolerance) {
                 make(group.high);
                 uncut = group.high + kerf_;
@@ -89,6 +94,7 @@ public:
                 uncut = regionEnd;
             }
         }
+        waste(uncut, regionEnd);
         if (made.empty()) {
             if (!lastStageCut && stage > 1)
                 return false; // neither direction parts these pieces
@@ -106,6 +112,8 @@ public:
     }
 
     std::vector<Cut> cuts;
+    // The largest offcut the cuts leave whole.
+    double largestWaste = 0;
 
 private:
     static bool fills(const Box& piece, const Region& region) {
@@ -118,9 +126,13 @@ private:
     double kerf_;
 };
 
-// Fewer stages are better, then fewer cuts.
-std::tuple<bool, int32_t, std::size_t> rank(const std::vector<Cut>& cuts) {
-    return {!withinThreeStages(cuts), stagesOf(cuts), cuts.size()};
+// Within three stages, the larger offcut is better, then fewer stages;
+// beyond, fewer stages first. Fewer cuts last.
+std::tuple<bool, double, double, std::size_t> rank(const Cutter& cutter) {
+    const bool within = withinThreeStages(cutter.cuts);
+    const double stages = stagesOf(cutter.cuts);
+    return {!within, within ? -cutter.largestWaste : stages, within ? stages : -cutter.largestWaste,
+            cutter.cuts.size()};
 }
 
 } // namespace
@@ -138,18 +150,19 @@ std::optional<std::vector<Cut>> stockCuts(const LayoutTables& layout, int16_t st
             pieces.push_back({part.x - row.x, part.y - row.top, part.length, part.width});
     }
     const Region sheet{0, 0, record.length, record.width};
-    std::optional<std::vector<Cut>> best;
+    std::optional<Cutter> best;
     for (const CutDirection first : {CutDirection::horizontal, CutDirection::vertical}) {
         Cutter cutter(stock, kerf);
         if (!cutter.cut(sheet, pieces, first, 1, true))
             continue;
-        if (!best || rank(cutter.cuts) < rank(*best))
-            best = std::move(cutter.cuts);
+        if (!best || rank(cutter) < rank(*best))
+            best = std::move(cutter);
     }
-    if (best)
-        for (std::size_t k = 0; k < best->size(); ++k)
-            (*best)[k].order = static_cast<int32_t>(k + 1);
-    return best;
+    if (!best)
+        return std::nullopt;
+    for (std::size_t k = 0; k < best->cuts.size(); ++k)
+        best->cuts[k].order = static_cast<int32_t>(k + 1);
+    return std::move(best->cuts);
 }
 
 std::vector<Cut> cutSequence(const LayoutTables& layout, const MaterialTables& materials,

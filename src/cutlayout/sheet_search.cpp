@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace hozokko {
 
@@ -160,23 +161,26 @@ void improve(const Grown& grown, Plans& plans, SearchRandom& random, int64_t& wo
     plans = std::move(next);
 }
 
-// The same pieces on one sheet, if some layout takes them all: the one
-// without trimming cuts where there is one, the last sheet with its offcut
-// as large as it can be.
+// The same pieces on one sheet, if some layout takes them all: on the last
+// sheet the one with the largest offcut, then the fewest trimming cuts; on
+// the others the fewest trimming cuts, then the largest offcut.
 void finishSheet(const Grown& grown, SheetPlan& plan, bool last) {
+    const auto rank = [last](const SheetPlan& p) {
+        const double offcut = p.leftoverArea();
+        const double trims = p.trimmedPieces();
+        return last ? std::make_pair(-offcut, trims) : std::make_pair(trims, -offcut);
+    };
     const std::vector<int32_t> pieces = plan.pieces();
     int64_t work = 0;
-    for (const bool trimming : {false, grown.trimming}) {
-        const Plans candidate = bestRepack(grown, pieces, nullptr, trimming, work);
-        if (candidate.size() != 1)
-            continue;
-        const SheetPlan& other = candidate.front();
-        const bool fewerTrims = other.trimmedPieces() < plan.trimmedPieces();
-        const bool largerOffcut = other.leftoverArea() > plan.leftoverArea() + 1e-9;
-        if (last ? largerOffcut || (fewerTrims && other.leftoverArea() >= plan.leftoverArea())
-                 : fewerTrims)
-            plan = other;
-    }
+    for (const bool trimming : {false, grown.trimming})
+        for (int key = 0; key < orderKeys; ++key) {
+            const std::vector<int32_t> order = ordered(grown, pieces, key, nullptr);
+            for (const bool alongLength : {true, false}) {
+                Plans candidate = firstFit(grown, order, alongLength, trimming, work);
+                if (candidate.size() == 1 && rank(candidate.front()) < rank(plan))
+                    plan = std::move(candidate.front());
+            }
+        }
 }
 
 } // namespace

@@ -50,9 +50,11 @@ struct SheetFixture : LayoutFixture {
 };
 
 TEST(CutSequence, TwoStripSheetIsCutStripAfterStrip) {
+    // Rips first leave the offcut under the strips whole (208 x 1820);
+    // crosscuts first would leave a smaller one (218 x 910).
     SheetFixture f;
-    f.lay(0, 0, 0, 600, 400);
-    f.lay(0, 601, 0, 600, 400);
+    f.lay(0, 0, 0, 800, 400);
+    f.lay(0, 801, 0, 800, 400);
     f.lay(0, 0, 401, 1000, 300);
     const auto cuts = f.cuts();
     ASSERT_TRUE(cuts.has_value());
@@ -62,8 +64,8 @@ TEST(CutSequence, TwoStripSheetIsCutStripAfterStrip) {
         {0, 1, 1, horizontal, 400, 0, 1820, false},
         {0, 2, 1, horizontal, 701, 0, 1820, false},
         // The first strip: between its pieces and off its end.
-        {0, 3, 2, vertical, 600, 0, 400, false},
-        {0, 4, 2, vertical, 1201, 0, 400, false},
+        {0, 3, 2, vertical, 800, 0, 400, false},
+        {0, 4, 2, vertical, 1601, 0, 400, false},
         // The second strip, a single piece: off its end.
         {0, 5, 2, vertical, 1000, 401, 300, true},
     };

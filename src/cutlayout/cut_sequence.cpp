@@ -170,8 +170,8 @@ std::vector<Cut> cutSequence(const LayoutTables& layout, const MaterialTables& m
     std::vector<Cut> all;
     const int stockCount = std::clamp<int>(layout.stockCount, 0, LayoutTables::lastSlot + 1);
     for (int s = 0; s < stockCount; ++s) {
-        if (!isSheetMaterial(
-                layoutMaterial(materials, layout.stocks[static_cast<std::size_t>(s)].material)))
+        if (!laidOutAsSheets(layout, materials,
+                             layout.stocks[static_cast<std::size_t>(s)].material))
             continue;
         if (const auto cuts = stockCuts(layout, static_cast<int16_t>(s), kerf))
             all.insert(all.end(), cuts->begin(), cuts->end());

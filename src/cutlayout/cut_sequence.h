@@ -43,8 +43,8 @@ struct Cut {
 // The first stage runs along the length unless across gives fewer stages.
 std::optional<std::vector<Cut>> stockCuts(const LayoutTables& layout, int16_t stock, float kerf);
 
-// The cuts of every board stock (materials with free placement) whose
-// layout is guillotine-cuttable, stock after stock.
+// The cuts of every board stock (laid out in two dimensions) whose layout
+// is guillotine-cuttable, stock after stock.
 std::vector<Cut> cutSequence(const LayoutTables& layout, const MaterialTables& materials,
                              float kerf);
 

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "base/text_value.h"
+#include "cutlayout/layout_operations.h"
 
 namespace hozokko {
 
@@ -23,12 +23,6 @@ struct Rect {
     double x1 = 0;
     double y1 = 0;
 };
-
-bool isBoard(const MaterialTables& materials, int16_t material) {
-    return material >= 0 && material < materials.materialCount() &&
-           textValue(materials.workMaterials[static_cast<std::size_t>(material)].freePlacement) ==
-               1;
-}
 
 // Whether the pieces of `region` come free with through-cuts, the cuts of
 // `stage` running across `splitX` (true: cuts at fixed x). Regions of
@@ -160,7 +154,7 @@ LayoutCheck checkLayout(const WorkTables& work, const LayoutTables& layout,
                 fault(fmt::format("part {} lies outside stock {}", piece->key, s));
             rects.push_back(r);
         }
-        const bool board = isBoard(materials, stock.material);
+        const bool board = laidOutAsSheets(layout, materials, stock.material);
         if (board) {
             for (std::size_t a = 0; a < rects.size(); ++a)
                 for (std::size_t b = a + 1; b < rects.size(); ++b) {

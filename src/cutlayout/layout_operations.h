@@ -16,9 +16,11 @@ namespace hozokko {
 // list, so that a damaged work lays out instead of failing.
 const MaterialRecord& layoutMaterial(const MaterialTables& materials, int index);
 
-// Boards, laid out in two dimensions: a material with free placement, which
-// left-packing leaves alone. Everything else is lumber, laid end to end.
-bool isSheetMaterial(const MaterialRecord& material);
+// Whether the parts of `material` are laid out in two dimensions, as boards:
+// the material has free placement (left-packing leaves it alone), or some
+// part of it is narrower than the stock. Otherwise they are lumber, laid
+// end to end.
+bool laidOutAsSheets(const LayoutTables& layout, const MaterialTables& materials, int16_t material);
 
 // Every slot unplaced and unturned, the counters zero, no pointed part.
 void clearLayout(LayoutTables& layout, PlacementState& placement);

@@ -77,7 +77,7 @@ std::pair<int32_t, int32_t> stocksInUse(const LayoutTables& layout,
     for (int s = 0; s < stockCount; ++s) {
         if (!used[slot(s)])
             continue;
-        if (isSheetMaterial(layoutMaterial(materials, layout.stocks[slot(s)].material)))
+        if (laidOutAsSheets(layout, materials, layout.stocks[slot(s)].material))
             ++counts.first;
         else
             ++counts.second;
@@ -351,7 +351,7 @@ OptimizeSummary optimizePlacement(WorkTables& work, const MaterialTables& materi
     double sheetParts = 0;
     double lumberParts = 0;
     for (const MaterialParts& group : groups)
-        (isSheetMaterial(layoutMaterial(materials, group.material)) ? sheetParts : lumberParts) +=
+        (laidOutAsSheets(fresh, materials, group.material) ? sheetParts : lumberParts) +=
             static_cast<double>(group.parts.size());
     const double allParts = std::max(1.0, sheetParts + lumberParts);
     const double effort = std::max(0.0, options.effort);
@@ -364,7 +364,7 @@ OptimizeSummary optimizePlacement(WorkTables& work, const MaterialTables& materi
         control.beginShare(done / allParts, (done + share) / allParts);
         done += share;
         std::vector<LaidStock> laid;
-        if (isSheetMaterial(material)) {
+        if (laidOutAsSheets(fresh, materials, group.material)) {
             const auto budget = static_cast<int64_t>(
                 effort * std::max(leastSheetBudget, sheetBudgetPerWork * share / sheetParts));
             laid = layOutSheets(fresh, group, material, freshPlacement.kerf, budget, control,

@@ -36,8 +36,8 @@ struct OptimizeSummary {
     // The time limit ended the search before its budget: the layout is
     // sound but may differ from one run to the next.
     bool timedOut = false;
-    // Stock pieces with parts on them, before and after, boards (materials
-    // with free placement) and lumber apart.
+    // Stock pieces with parts on them, before and after, boards (laid out
+    // in two dimensions) and lumber apart.
     int32_t sheetsBefore = 0;
     int32_t sheetsAfter = 0;
     int32_t lumberBefore = 0;
@@ -55,7 +55,8 @@ struct OptimizeSummary {
 
 // Lays the work's parts out afresh (the layout is cleared and the parts
 // copied in, as for "自動配置") on as few stock pieces as the search finds:
-//  - boards (materials with free placement): three-stage guillotine layouts
+//  - boards (materials with free placement, or with parts narrower than
+//    the stock): three-stage guillotine layouts
 //    (strips across the sheet, stacks cut from the strips, pieces cut from
 //    the stacks, a piece shorter than its stack trimmed), pieces turned
 //    where that fits better; the emptiest sheet last with its offcut whole;

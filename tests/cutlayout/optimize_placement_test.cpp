@@ -91,6 +91,20 @@ TEST(OptimizePlacement, SmallListsReachTheOptimumKnownByHand) {
     }
 }
 
+TEST(OptimizePlacement, BoardOfAnOldWorkWithoutFreePlacementIsStillLaidOutAsSheets) {
+    // Old works read their materials without free placement: panels
+    // narrower than the stock still make a board of it, not lumber.
+    OptimizeFixture f;
+    const int16_t oldPlywood = f.addMaterial("合板", 12, 910, 1820, 2980, "0");
+    for (int k = 0; k < 4; ++k)
+        f.addPart(oldPlywood, 900, 450);
+    const OptimizeSummary summary = f.optimize();
+    EXPECT_EQ(summary.sheetsAfter, 1);
+    EXPECT_EQ(summary.lumberAfter, 0);
+    EXPECT_TRUE(f.check().sound());
+    EXPECT_FALSE(cutSequence(f.layout(), f.materials(), f.placement.kerf).empty());
+}
+
 TEST(OptimizePlacement, EverySheetPassesTheIndependentCheckAndHasItsCuts) {
     for (const unsigned seed : {1u, 2u, 3u}) {
         OptimizeFixture f;

@@ -320,30 +320,34 @@ void takeOverPlacement(const PlacementState& fresh, PlacementState& placement) {
 
 } // namespace
 
-OptimizeSummary optimizePlacement(WorkTables& work, const MaterialTables& materials,
-                                  LayoutTables& layout, PlacementState& placement,
-                                  const LanguageTable& language, const OptimizeOptions& options) {
+OptimizedPlacement planOptimizedPlacement(const WorkTables& work, const MaterialTables& materials,
+                                          const LayoutTables& layout,
+                                          const PlacementState& placement,
+                                          const LanguageTable& language,
+                                          const OptimizeOptions& options) {
     const auto started = SearchControl::Clock::now();
     const auto limit = std::chrono::duration<double>(std::max(0.0, options.timeLimit));
     SearchControl control(started +
                               std::chrono::duration_cast<SearchControl::Clock::duration>(limit),
                           options.stop, options.progress);
-    OptimizeSummary summary;
+    OptimizedPlacement plan;
+    OptimizeSummary& summary = plan.summary;
     std::tie(summary.sheetsBefore, summary.lumberBefore) = stocksInUse(layout, materials);
 
-    // Copying the parts in gives a part of width 0 its material's width, in
-    // the work too; a cancelled run puts the zeros back.
-    const int partCount = std::clamp<int>(work.partCount, 0, WorkTables::capacity);
-    std::vector<float> widths;
-    for (int i = 1; i <= partCount; ++i)
-        widths.push_back(work.parts[slot(i)].width);
-
-    LayoutTables fresh = layout;
-    PlacementState freshPlacement;
+    // The parts are copied in from a copy of the work, since copying gives
+    // a part of width 0 its material's width in the work too.
+    WorkTables parts;
+    parts.partCount = std::clamp<int>(work.partCount, 0, WorkTables::capacity);
+    std::copy_n(work.parts.begin(), parts.partCount + 1, parts.parts.begin());
+    LayoutTables& fresh = plan.layout;
+    fresh = layout;
+    PlacementState& freshPlacement = plan.placement;
     freshPlacement.kerf = placement.kerf;
     freshPlacement.rowSpacing = placement.rowSpacing;
     clearLayout(fresh, freshPlacement);
-    summary.partsLeftOut = copyWorkToLayout(work, materials, fresh, freshPlacement);
+    summary.partsLeftOut = copyWorkToLayout(parts, materials, fresh, freshPlacement);
+    for (int i = 1; i <= parts.partCount; ++i)
+        plan.partWidths.push_back(parts.parts[slot(i)].width);
     sortLayoutParts(fresh);
     buildMaterialOrder(fresh, freshPlacement, language);
 
@@ -380,19 +384,37 @@ OptimizeSummary optimizePlacement(WorkTables& work, const MaterialTables& materi
             break;
     }
     summary.timedOut = control.timedOut();
-    if (control.stopped()) {
-        for (int i = 1; i <= partCount; ++i)
-            work.parts[slot(i)].width = widths[slot(i - 1)];
-        summary.cancelled = true;
-        return summary;
-    }
+    summary.cancelled = control.stopped();
+    if (summary.cancelled)
+        return plan;
     control.beginShare(1, 1);
 
     summary.partsUnplaced = writeStocks(stocks, materials, fresh, freshPlacement);
     refillFilterLists(fresh, freshPlacement, language);
-    layout = std::move(fresh);
-    takeOverPlacement(freshPlacement, placement);
-    std::tie(summary.sheetsAfter, summary.lumberAfter) = stocksInUse(layout, materials);
+    std::tie(summary.sheetsAfter, summary.lumberAfter) = stocksInUse(fresh, materials);
+    return plan;
+}
+
+void applyOptimizedPlacement(OptimizedPlacement plan, WorkTables& work, LayoutTables& layout,
+                             PlacementState& placement) {
+    if (plan.summary.cancelled)
+        return;
+    const int partCount = std::min(std::clamp<int>(work.partCount, 0, WorkTables::capacity),
+                                   static_cast<int>(plan.partWidths.size()));
+    for (int i = 1; i <= partCount; ++i)
+        if (work.parts[slot(i)].width == 0)
+            work.parts[slot(i)].width = plan.partWidths[slot(i - 1)];
+    layout = std::move(plan.layout);
+    takeOverPlacement(plan.placement, placement);
+}
+
+OptimizeSummary optimizePlacement(WorkTables& work, const MaterialTables& materials,
+                                  LayoutTables& layout, PlacementState& placement,
+                                  const LanguageTable& language, const OptimizeOptions& options) {
+    OptimizedPlacement plan =
+        planOptimizedPlacement(work, materials, layout, placement, language, options);
+    const OptimizeSummary summary = plan.summary;
+    applyOptimizedPlacement(std::move(plan), work, layout, placement);
     return summary;
 }
 

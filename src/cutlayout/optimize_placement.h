@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cutlayout/placement_state.h"
 #include "cutlayout/search_control.h"
@@ -71,6 +72,27 @@ OptimizeSummary optimizePlacement(WorkTables& work, const MaterialTables& materi
                                   LayoutTables& layout, PlacementState& placement,
                                   const LanguageTable& language,
                                   const OptimizeOptions& options = {});
+
+// The same in two steps, for a window that searches on a worker thread and
+// keeps drawing the old layout meanwhile: the plan is made on copies and
+// touches none of the tables (they must not change until it is taken over);
+// taking it over, on the window's thread, replaces the layout and the
+// placement state and gives the work's parts of width 0 their material's
+// width, as "自動配置" does. A cancelled plan changes nothing.
+struct OptimizedPlacement {
+    OptimizeSummary summary;
+    LayoutTables layout;
+    PlacementState placement;
+    // Widths of the work's parts 1.. as the layout took them.
+    std::vector<float> partWidths;
+};
+OptimizedPlacement planOptimizedPlacement(const WorkTables& work, const MaterialTables& materials,
+                                          const LayoutTables& layout,
+                                          const PlacementState& placement,
+                                          const LanguageTable& language,
+                                          const OptimizeOptions& options = {});
+void applyOptimizedPlacement(OptimizedPlacement plan, WorkTables& work, LayoutTables& layout,
+                             PlacementState& placement);
 
 // What the run saved, as the window tells the user afterwards.
 std::string optimizeSummaryText(const OptimizeSummary& summary, const LanguageTable& language);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <random>
 #include <vector>
 
@@ -267,6 +268,40 @@ TEST(OptimizePlacement, CancelledRunLeavesThePreviousLayoutUntouched) {
         EXPECT_EQ(f.placement.thicknessFilterEntries, filters);
         EXPECT_EQ(f.work().parts[1].width, 0);
     }
+}
+
+TEST(OptimizePlacement, PlanMadeOnAWorkerThreadIsTakenOverAsInOneCall) {
+    const auto fill = [](OptimizeFixture& f) {
+        f.addPart(f.plywood, 700, 0);
+        for (int i = 0; i < 20; ++i) {
+            f.addPart(f.plywood, static_cast<float>(300 + 50 * i), 200);
+            f.addPart(f.twoByFour, static_cast<float>(400 + 60 * i));
+        }
+        f.placeAsTheWindowDoes();
+        f.work().parts[1].width = 0;
+    };
+    OptimizeFixture inOneCall;
+    fill(inOneCall);
+    inOneCall.optimize();
+
+    OptimizeFixture twoSteps;
+    fill(twoSteps);
+    const std::vector<LayoutPart> before = twoSteps.layout().layoutParts;
+    auto planning = std::async(std::launch::async, [&twoSteps] {
+        return planOptimizedPlacement(twoSteps.work(), twoSteps.materials(), twoSteps.layout(),
+                                      twoSteps.placement, twoSteps.state->shell.language,
+                                      OptimizeFixture::testOptions());
+    });
+    OptimizedPlacement plan = planning.get();
+    EXPECT_EQ(twoSteps.layout().layoutParts, before) << "the plan leaves the tables alone";
+    EXPECT_EQ(twoSteps.work().parts[1].width, 0);
+    applyOptimizedPlacement(std::move(plan), twoSteps.work(), twoSteps.layout(),
+                            twoSteps.placement);
+
+    EXPECT_EQ(twoSteps.layout().layoutParts, inOneCall.layout().layoutParts);
+    EXPECT_EQ(twoSteps.layout().stocks, inOneCall.layout().stocks);
+    EXPECT_EQ(twoSteps.work().parts[1].width, 910);
+    EXPECT_EQ(twoSteps.placement.materialOrder, inOneCall.placement.materialOrder);
 }
 
 TEST(OptimizePlacement, ProgressRisesToTheEnd) {

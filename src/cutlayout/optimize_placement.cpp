@@ -345,6 +345,8 @@ OptimizedPlacement planOptimizedPlacement(const WorkTables& work, const Material
     freshPlacement.kerf = placement.kerf;
     freshPlacement.rowSpacing = placement.rowSpacing;
     clearLayout(fresh, freshPlacement);
+    // Whether the tables hold the work's layout is the window's to say.
+    fresh.layoutPresent = layout.layoutPresent;
     summary.partsLeftOut = copyWorkToLayout(parts, materials, fresh, freshPlacement);
     for (int i = 1; i <= parts.partCount; ++i)
         plan.partWidths.push_back(parts.parts[slot(i)].width);

@@ -145,6 +145,18 @@ TEST(OptimizePlacement, LumberReachesTheOptimumWhereFirstFitDecreasingDoesNot) {
     }
 }
 
+TEST(OptimizePlacement, LumberFillsAStockToTheTenthOfAMillimetre) {
+    // 3 x 606.15 + 2 x 0.5 = 1819.45: one stock; one more millimetre: two.
+    for (const auto& [length, stocks] : {std::pair{606.15f, 1}, std::pair{606.65f, 2}}) {
+        OptimizeFixture f;
+        f.placement.kerf = 0.5f;
+        for (int k = 0; k < 3; ++k)
+            f.addPart(f.twoByFour, length);
+        EXPECT_EQ(f.optimize().lumberAfter, stocks) << length;
+        EXPECT_TRUE(f.check().sound()) << length;
+    }
+}
+
 TEST(OptimizePlacement, AngledEndsShareTheirCutsAndSaveAStock) {
     // Three 650-mm pieces take 1952 mm end to end, 1774 mm sharing their cuts.
     OptimizeFixture f;
@@ -223,6 +235,17 @@ TEST(OptimizePlacement, StocksFollowTheMaterialsWithRowsAndFilterLists) {
     EXPECT_EQ(f.placement.thicknessFilterEntries, (std::vector<std::string>{"全て", "38", "12"}));
     EXPECT_EQ(f.placement.lastPointedPart, -1);
     EXPECT_EQ(f.placement.currentStock, 0);
+}
+
+TEST(OptimizePlacement, EmptyWorkGivesAnEmptyLayout) {
+    OptimizeFixture f;
+    f.layout().layoutPresent = true;
+    const OptimizeSummary summary = f.optimize();
+    EXPECT_FALSE(summary.cancelled);
+    EXPECT_EQ(f.layout().stockCount, 0);
+    EXPECT_EQ(f.layout().layoutCount, 0);
+    EXPECT_EQ(summary.sheetsAfter + summary.lumberAfter, 0);
+    EXPECT_TRUE(f.layout().layoutPresent) << "left as the window had it";
 }
 
 TEST(OptimizePlacement, PartLargerThanItsStockLiesAloneWithTheWarning) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
+#include <QScreen>
 #include <QTimer>
 
 #include "application/application_state.h"
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
     window.setWindowTitle(
         QString::fromStdString(mainWindowCaption(state.shell.language, state.shell.appTitle)));
     dialogs.setParent(&window);
+    // Centred on the screen, as the window has always opened.
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     // The check asks the server, so it runs once the window is on screen.
     QTimer::singleShot(0, &window, [&] {

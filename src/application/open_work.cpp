@@ -52,8 +52,19 @@ OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
             result.error = request.rulesFile->string() + ": the rule file cannot be opened";
             return result;
         }
-    } else {
-        readResizeRules(state.work, state.shell.settings.systemDataPath);
+    } else if (!readResizeRules(state.work, state.shell.settings.systemDataPath)) {
+        const std::string path =
+            ruleFilePath(state.shell.settings.systemDataPath, state.work.workFileName).string();
+        result.read.warnings.push_back(path + ": the rule file cannot be read; it is left as it "
+                                              "is and the work opens without its resize rules");
+        result.message =
+            text(state.shell.language,
+                 {"変化量の設定ファイルを読み込めませんでした。ファイルはそのままにして、変化量なし"
+                  "で"
+                  "作品を開きます。",
+                  "The resize rules of this work could not be read. The file is left as it is; "
+                  "the work opens without its rules."}) +
+            "\n" + path;
     }
 
     DesignState& design = state.design;

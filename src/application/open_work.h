@@ -31,7 +31,8 @@ struct OpenWorkResult {
     // Empty when the work was opened; else one line naming the file and the
     // cause (the work file or a named rule file could not be read).
     std::string error;
-    // What the user is told when the work could not be opened.
+    // What the user is told: why the work could not be opened, or what was
+    // wrong although it opened (its rule file could not be read).
     std::string message;
 
     bool ok() const { return error.empty(); }

@@ -149,6 +149,7 @@ void WorkBrowserModel::rebuild() {
     cells_.clear();
     hoverIndex_ = 0;
     selectedIndex_ = 0;
+    borderedIndex_ = 0;
     const fs::path folder = toFilesystemPath(folder_);
     const auto works =
         listCategoryWorks(folder, workCategories[static_cast<std::size_t>(tab_)].tag);
@@ -195,6 +196,10 @@ bool WorkBrowserModel::setHover(int index) {
     if (index == hoverIndex_)
         return false;
     hoverIndex_ = index;
+    // Entering a thumbnail gives it the border and takes it from all others,
+    // the selected one included.
+    if (index != 0)
+        borderedIndex_ = index;
     return true;
 }
 
@@ -202,6 +207,7 @@ bool WorkBrowserModel::select(int index) {
     if (index < 1 || index > fileCount())
         return false;
     selectedIndex_ = index;
+    borderedIndex_ = index;
     return true;
 }
 
@@ -223,9 +229,11 @@ void WorkBrowserModel::clickCaption(int index) {
     select(index);
 }
 
-void WorkBrowserModel::doubleClickCaption(int index) {
-    if (select(index))
-        storeSelection(index);
+bool WorkBrowserModel::doubleClickCaption(int index) {
+    if (!select(index))
+        return false;
+    storeSelection(index);
+    return true;
 }
 
 } // namespace hozokko

@@ -103,13 +103,16 @@ public:
     bool setHover(int index);
 
     int selectedIndex() const { return selectedIndex_; }
+    // The one thumbnail with a border: the last one hovered or chosen.
+    int borderedIndex() const { return borderedIndex_; }
     // A click on a picture selects the work and stores it as the chosen work;
     // true when the host is to be told. Indices past the list do nothing.
     bool clickThumbnail(int index);
     // A click on a caption selects without storing.
     void clickCaption(int index);
-    // A double click on a caption selects and stores, without telling.
-    void doubleClickCaption(int index);
+    // A double click on a caption selects and stores; the host opens the
+    // stored work when the browser's tab is left. False past the list.
+    bool doubleClickCaption(int index);
 
 private:
     void rebuild();
@@ -128,6 +131,7 @@ private:
     int scrollValue_ = 0;
     int hoverIndex_ = 0;
     int selectedIndex_ = 0;
+    int borderedIndex_ = 0;
 };
 
 } // namespace hozokko

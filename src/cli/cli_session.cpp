@@ -7,7 +7,7 @@
 #include "shell/language_choice.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
-#include "shell/texts.h"
+#include "work/work_tables.h"
 
 namespace hozokko {
 
@@ -29,7 +29,9 @@ std::string CliSession::prepare(const CliOptions& options) {
     shell.appTitle = appTitleText;
     chooseFonts(shell);
     buildDefaultPalette(shell.palette);
-    state_.work.defaultGroupName = text(shell.language, {"未定義", "Default Group"});
+    // The tables start as the main window starts them.
+    setStartValues(state_.work);
+    state_.work.defaultGroupName = defaultGroupNameFor(shell.language);
 
     AppSettings& settings = shell.settings;
     if (!options.dataDir.empty()) {

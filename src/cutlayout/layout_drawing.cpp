@@ -140,17 +140,24 @@ LayoutDrawingResult drawLayout(Surface& surface, LayoutTables& layout, Placement
             stockShown(settings.rowFilter, stock) && passesFilter(settings.sheetRows, s);
         if (!passes)
             continue;
+        if (!passesFilter(settings.rowsInView, s)) {
+            // The label of the rows further down follows this row as drawn.
+            if (!parts[slot(s)].empty()) {
+                placement.currentStock = s;
+                labelledMaterial = stock.material;
+            }
+            continue;
+        }
         if (row.shown != 0) {
             surface.setFill({layoutWoodColour, FillStyle::solid});
             pass.usePen(1, LineStyle::solid);
             pass.fillAndOutline(rectanglePoints(row.x, row.top, row.length, row.bottom));
         }
-        // The end view, warning and remaining length stand at the same place
-        // for every piece of the row; drawing them once keeps antialiased
-        // text from thickening under repeated strokes.
+        // The end view and the warning stand at the same place for every
+        // piece of the row; drawing them once keeps antialiased text from
+        // thickening under repeated strokes.
         bool endViewDrawn = false;
         bool warningDrawn = false;
-        bool remainingDrawn = false;
         for (int16_t index : parts[slot(s)]) {
             const LayoutPart& part = layout.layoutParts[slot(index)];
             placement.currentStock = s;
@@ -167,12 +174,12 @@ LayoutDrawingResult drawLayout(Surface& surface, LayoutTables& layout, Placement
                 warningDrawn = true;
             }
             drawPiece(pass, part, row, stock);
-            if (stock.freePlacement == 0 && !remainingDrawn) {
-                drawRemaining(pass, row, stock);
-                remainingDrawn = true;
-            }
             drawWidthLabel(pass, part, stock);
         }
+        // After the row's last piece, so no piece running past the stock's
+        // end covers it.
+        if (stock.freePlacement == 0 && !parts[slot(s)].empty())
+            drawRemaining(pass, row, stock);
     }
 
     result.drawn = true;

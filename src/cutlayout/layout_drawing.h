@@ -38,6 +38,9 @@ struct LayoutDrawingSettings {
     RowFilter rowFilter;
     // Further rows left out, for a printed sheet that shows only some; empty: none.
     StockFilter sheetRows;
+    // Rows that can show on the surface; the others are passed over without
+    // drawing, as if drawn, so that what shows stays the same. Empty: all.
+    StockFilter rowsInView;
     FontChoice textFont;   // "文字フォント"
     FontChoice numberFont; // "数値フォント"
 };

@@ -215,11 +215,13 @@ void findSnap(LayoutMouseState& mouse, const LayoutTables& layout, int16_t piece
         const LayoutPart& other = layout.layoutParts[slot(i)];
         if (i == piece || other.stock != stock)
             continue;
+        // The ends as the piece is drawn: offsets 5..8 cut back its left
+        // end, offsets 1..4 its right end.
         const auto& e = other.endOffsets;
-        const float cutBackLeft = std::fabs(e[1] + e[3]);
-        const bool leftCutBack = cutBackLeft != 0 && (e[4] == e[3] || e[1] == e[2]);
-        const float cutBackRight = std::fabs(e[5] + e[7]);
-        const bool rightCutBack = cutBackRight != 0 && (e[5] == e[6] || e[7] == e[8]);
+        const float cutBackLeft = std::fabs(e[5] + e[7]);
+        const bool leftCutBack = cutBackLeft != 0 && (e[5] == e[6] || e[7] == e[8]);
+        const float cutBackRight = std::fabs(e[1] + e[3]);
+        const bool rightCutBack = cutBackRight != 0 && (e[4] == e[3] || e[1] == e[2]);
         for (const LayoutPoint& q : mouse.snapPoints[slot(i)]) {
             distance = std::hypot(double(q.x) - at.x, double(q.y) - at.y);
             if (within(q.x, at.x))

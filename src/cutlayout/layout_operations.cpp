@@ -74,13 +74,6 @@ void takeMaterialSize(StockRecord& stock, const MaterialRecord& material) {
     stock.price = cLng(material.unitPrice);
 }
 
-float widestStockLength(const LayoutTables& layout) {
-    float widest = narrowestLayoutWidth;
-    for (int s = 0; s < validStockCount(layout); ++s)
-        widest = std::max(widest, layout.stocks[slot(s)].length);
-    return widest;
-}
-
 // Appends a layout part for a work part new to the layout, on stock `stock`.
 int16_t appendLayoutPart(PartRecord& part, const MaterialRecord& material, int16_t stock,
                          LayoutTables& layout, PlacementState& placement) {
@@ -284,6 +277,13 @@ bool insertStock(LayoutTables& layout, PlacementState& placement) {
     toAbsolute(layout, placement);
     layoutRows(layout, placement);
     return true;
+}
+
+float widestStockLength(const LayoutTables& layout) {
+    float widest = narrowestLayoutWidth;
+    for (int s = 0; s < validStockCount(layout); ++s)
+        widest = std::max(widest, layout.stocks[slot(s)].length);
+    return widest;
 }
 
 void updateRemaining(LayoutTables& layout, int16_t stock) {

@@ -56,6 +56,10 @@ SyncReport syncLayoutWithWork(WorkTables& work, const MaterialTables& materials,
 // rows. False (nothing changed) when all 901 stock slots are in use.
 bool insertStock(LayoutTables& layout, PlacementState& placement);
 
+// The greatest length of stocks 0..stockCount-1, at least 1900: the
+// width the view of the layout fits to.
+float widestStockLength(const LayoutTables& layout);
+
 // remaining = the stock's length minus the greatest right end of the parts
 // on it (the whole length when there are none).
 void updateRemaining(LayoutTables& layout, int16_t stock);

@@ -392,7 +392,8 @@ OptimizedPlacement planOptimizedPlacement(const WorkTables& work, const Material
     control.beginShare(1, 1);
 
     summary.partsUnplaced = writeStocks(stocks, materials, fresh, freshPlacement);
-    refillFilterLists(fresh, freshPlacement, language);
+    buildThicknessList(fresh, freshPlacement, language);
+    buildMaterialOrder(fresh, freshPlacement, language);
     std::tie(summary.sheetsAfter, summary.lumberAfter) = stocksInUse(fresh, materials);
     return plan;
 }

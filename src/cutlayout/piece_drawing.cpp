@@ -14,6 +14,8 @@ namespace hozokko {
 
 namespace {
 
+// A type number beyond the palette (above 200, or negative) has no entry: the
+// piece is drawn as one whose entry is 0, in the wood colour with black text.
 Colour paletteEntry(const std::array<uint32_t, ColourPalette::lastEntry + 1>& table, int index) {
     if (index < 0 || index > ColourPalette::lastEntry)
         return 0;

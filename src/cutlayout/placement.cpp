@@ -112,21 +112,6 @@ void buildMaterialOrder(const LayoutTables& layout, PlacementState& placement,
     }
 }
 
-void refillFilterLists(const LayoutTables& layout, PlacementState& placement,
-                       const LanguageTable& language) {
-    placement.thicknessFilterEntries.assign(1, allEntryText(language.isJapanese()));
-    std::vector<float> listed;
-    const int stockCount = std::clamp<int>(layout.stockCount, 0, LayoutTables::lastSlot + 1);
-    for (int s = 0; s < stockCount; ++s) {
-        const float thickness = layout.stocks[slot(s)].thickness;
-        if (std::find(listed.begin(), listed.end(), thickness) != listed.end())
-            continue;
-        listed.push_back(thickness);
-        placement.thicknessFilterEntries.push_back(fmt::format("{}", thickness));
-    }
-    buildMaterialOrder(layout, placement, language);
-}
-
 void runPlacement(LayoutTables& layout, const MaterialTables& materials, PlacementState& placement,
                   const LanguageTable& language, const LetEventsRun& letEventsRun) {
     placement.placementRunning = true;
@@ -147,8 +132,23 @@ void runPlacement(LayoutTables& layout, const MaterialTables& materials, Placeme
     placeParts(layout, materials, placement, language, letEventsRun);
 
     placement.currentStock = 0;
-    refillFilterLists(layout, placement, language);
+    buildThicknessList(layout, placement, language);
+    buildMaterialOrder(layout, placement, language);
     placement.placementRunning = false;
+}
+
+void buildThicknessList(const LayoutTables& layout, PlacementState& placement,
+                        const LanguageTable& language) {
+    placement.thicknessFilterEntries.assign(1, allEntryText(language.isJapanese()));
+    std::vector<float> listed;
+    const int stockCount = std::clamp<int>(layout.stockCount, 0, LayoutTables::lastSlot + 1);
+    for (int s = 0; s < stockCount; ++s) {
+        const float thickness = layout.stocks[slot(s)].thickness;
+        if (std::find(listed.begin(), listed.end(), thickness) != listed.end())
+            continue;
+        listed.push_back(thickness);
+        placement.thicknessFilterEntries.push_back(fmt::format("{}", thickness));
+    }
 }
 
 int32_t autoPlace(WorkTables& work, const MaterialTables& materials, LayoutTables& layout,

@@ -32,15 +32,14 @@ void sortLayoutParts(LayoutTables& layout);
 void runPlacement(LayoutTables& layout, const MaterialTables& materials, PlacementState& placement,
                   const LanguageTable& language, const LetEventsRun& letEventsRun = {});
 
-// The window's two filter lists after a placement: the thickness list (the
-// "all" entry, then each distinct stock thickness once, in stock order) and,
-// through buildMaterialOrder, the material list.
-void refillFilterLists(const LayoutTables& layout, PlacementState& placement,
-                       const LanguageTable& language);
-
 // The distinct materials of the layout parts in order of first appearance,
 // and the material filter list ("all" entry, then their names).
 void buildMaterialOrder(const LayoutTables& layout, PlacementState& placement,
+                        const LanguageTable& language);
+
+// The thickness filter list: the "all" entry, then each distinct stock
+// thickness once, in stock order, in general number format.
+void buildThicknessList(const LayoutTables& layout, PlacementState& placement,
                         const LanguageTable& language);
 
 } // namespace hozokko

@@ -105,12 +105,15 @@ bool tryPlacePart(LayoutTables& layout, PlacementState& placement, CollisionInde
     const std::size_t count =
         std::min(points.size(), slot(std::max<int>(placement.candidateCount[slot(stock)], 0)));
 
-    const auto placeAt = [&](CandidatePoint& c) {
-        if (index.collides(partIndex, c.x, c.y))
-            return false;
+    const auto placeHere = [&](CandidatePoint& c) {
         part.x = c.x;
         part.y = c.y;
         c.used = true;
+    };
+    const auto placeAt = [&](CandidatePoint& c) {
+        if (index.collides(partIndex, c.x, c.y))
+            return false;
+        placeHere(c);
         return true;
     };
 
@@ -144,10 +147,17 @@ bool tryPlacePart(LayoutTables& layout, PlacementState& placement, CollisionInde
                 return true;
             continue;
         }
-        // Too long here: try it turned.
+        // Too long here: try it turned. The collision test runs whether or
+        // not the part fits, because it truncates the point to whole
+        // millimetres for every later part tried there.
         rotate(part);
-        if (c.y + part.width <= bottom && c.x + part.length <= stockLength && placeAt(c))
+        const bool fitsAcross = c.y + part.width <= bottom;
+        const bool fitsAlong = c.x + part.length <= stockLength;
+        const bool collides = index.collides(partIndex, c.x, c.y);
+        if (fitsAcross && fitsAlong && !collides) {
+            placeHere(c);
             return true;
+        }
         rotate(part);
     }
     return false;

@@ -43,9 +43,11 @@ bool selectPickedPart(WorkTables& work, int32_t hitPart, bool addToSelection) {
     auto& parts = work.parts;
     const auto hit = static_cast<std::size_t>(hitPart);
     if (addToSelection) {
+        // Shift toggles the hit part; the current part stays current and
+        // selected whatever is hit.
+        if (hitPart == work.currentPart)
+            return false;
         parts[hit].selected = parts[hit].selected != 0 ? int16_t{0} : int16_t{-1};
-        if (parts[hit].selected != 0)
-            work.currentPart = hitPart;
         return true;
     }
     bool changed = work.currentPart != hitPart;
@@ -57,6 +59,14 @@ bool selectPickedPart(WorkTables& work, int32_t hitPart, bool addToSelection) {
     }
     work.currentPart = hitPart;
     return changed;
+}
+
+int32_t firstPickablePart(const WorkTables& work, const std::vector<int32_t>& hitsFrontToBack) {
+    for (const int32_t part : hitsFrontToBack)
+        if (part >= 1 && part <= std::min(work.partCount, WorkTables::capacity) &&
+            work.parts[static_cast<std::size_t>(part)].textured)
+            return part;
+    return 0;
 }
 
 int32_t selectedPartCount(const WorkTables& work) {
@@ -72,6 +82,26 @@ std::string drawingName(const std::string& fileName) {
 
 std::filesystem::path thumbnailPath(const std::string& workFolder, const std::string& fileName) {
     return std::filesystem::path(workFolder) / "img" / (drawingName(fileName) + "img0.bmp");
+}
+
+std::filesystem::path thumbnailTarget(const std::string& currentWorkFolder,
+                                      const std::filesystem::path& sampleFolder,
+                                      const std::string& userDataPath,
+                                      const std::string& workFileName) {
+    namespace fs = std::filesystem;
+    const auto same = [](const fs::path& a, const fs::path& b) {
+        const auto normal = [](const fs::path& folder) {
+            std::error_code error;
+            fs::path path = fs::weakly_canonical(folder, error).lexically_normal();
+            return path.has_filename() ? path : path.parent_path();
+        };
+        return normal(a) == normal(b);
+    };
+    const bool inSamples = !sampleFolder.empty() && same(currentWorkFolder, sampleFolder);
+    const std::string& folder = inSamples ? userDataPath : currentWorkFolder;
+    if (folder.empty() || workFileName.empty())
+        return {};
+    return thumbnailPath(folder, workFileName);
 }
 
 bool revealsHiddenTools(bool leftButton, bool shift, bool control, bool alt) {
@@ -95,7 +125,6 @@ MainWindowTexts mainWindowTexts(const LanguageTable& l) {
     MainWindowTexts t;
     t.chooseWorkFirst = text(l, {"先に図面サンプルから作品を選択して下さい。",
                                  "Please choose a work from the samples first."});
-    t.workLabelPrefix = l.isJapanese() ? "作品名 : " : text(l, {"作品名", 7}) + " ";
     t.chooseWorkPrompt = text(l, {"▼作品を選んで下さい。", "▼ Choose a work."});
     t.resizePrompt = text(l, {"▼作品の大きさを変えて下さい。", "▼ Change the size of the work."});
     t.drawingsPrompt = text(l, {"▼印刷したい図面を選んで下さい。", "▼ Choose a drawing to print."});
@@ -147,15 +176,10 @@ MainWindowTexts mainWindowTexts(const LanguageTable& l) {
     t.centreTip = text(l, {"選択している材料を中心に表示します。", 43});
     t.ruleEditor = text(l, {"変化量設定", "Resize rules"});
     t.saveThumbnail = text(l, {"立体イメージ保管", "Save 3D image"});
-    t.thumbnailSaved = text(l, {"立体イメージを保管しました。\n", "The 3D image was saved.\n"});
     t.thumbnailFailed =
         text(l, {"立体イメージを保管出来ませんでした。\n", "The 3D image could not be saved.\n"});
     t.makerLink = text(l, {"ほぞっこのホームページ", "hozokko web site"});
     return t;
-}
-
-std::string workLabel(const LanguageTable& language, const std::string& workName) {
-    return mainWindowTexts(language).workLabelPrefix + workName;
 }
 
 std::string mainWindowCaption(const LanguageTable& language, const std::string& appTitle) {

@@ -49,6 +49,10 @@ int32_t wheelZoom(int32_t value, int32_t min, int32_t max, int32_t smallChange, 
 // alone and makes it current; with `addToSelection` the hit part toggles and
 // the others stay. Returns false when nothing changed.
 bool selectPickedPart(WorkTables& work, int32_t hitPart, bool addToSelection);
+
+// The part a click picks from the parts hit under the mouse, front to back:
+// the first with a texture (parts without one cannot be picked); 0 for none.
+int32_t firstPickablePart(const WorkTables& work, const std::vector<int32_t>& hitsFrontToBack);
 int32_t selectedPartCount(const WorkTables& work);
 
 // The drawing name: the work's file name without its extension.
@@ -57,6 +61,18 @@ std::string drawingName(const std::string& fileName);
 // Where "立体イメージ保管" writes the open work's thumbnail for the browser:
 // img/<name>img0.bmp beside the works.
 std::filesystem::path thumbnailPath(const std::string& workFolder, const std::string& fileName);
+
+// The thumbnail of the open work (`currentWorkFolder`, `workFileName`); a work
+// opened from the sample folder gets it in the user's works folder instead,
+// so the picture shipped with a sample is never overwritten. Empty when
+// there is no folder to write to.
+std::filesystem::path thumbnailTarget(const std::string& currentWorkFolder,
+                                      const std::filesystem::path& sampleFolder,
+                                      const std::string& userDataPath,
+                                      const std::string& workFileName);
+
+// The width of the saved thumbnail in pixels (7500 twips).
+inline constexpr int thumbnailPixelWidth = 500;
 
 // The hidden tools appear only for a left click with Shift, Ctrl and Alt.
 bool revealsHiddenTools(bool leftButton, bool shift, bool control, bool alt);
@@ -77,7 +93,6 @@ BrowserLaunch browserLaunch(const std::string& browserCommand, const std::string
 // Texts of the main window in the interface language.
 struct MainWindowTexts {
     std::string chooseWorkFirst;
-    std::string workLabelPrefix;
     std::string chooseWorkPrompt;
     std::string resizePrompt;
     std::string drawingsPrompt;
@@ -93,14 +108,11 @@ struct MainWindowTexts {
     std::string wireframe, seeThrough, byType, autoTurn, timesThree;
     std::string wireframeTip, seeThroughTip, byTypeTip, autoTurnTip;
     std::string fartherAway, closerUp;
-    std::string centre, centreTip, ruleEditor, saveThumbnail, thumbnailSaved, thumbnailFailed;
+    std::string centre, centreTip, ruleEditor, saveThumbnail, thumbnailFailed;
     std::string makerLink;
 };
 
 MainWindowTexts mainWindowTexts(const LanguageTable& language);
-
-// "作品名 : " and the work's display name.
-std::string workLabel(const LanguageTable& language, const std::string& workName);
 
 // The caption of the main window: the title and the program's version.
 std::string mainWindowCaption(const LanguageTable& language, const std::string& appTitle);

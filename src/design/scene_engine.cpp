@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 #include "design/design_state.h"
+#include "design/main_window_flow.h"
 #include "design/scene_builder.h"
 #include "platform/vexom/bmp_reader.h"
 #include "platform/vexom/retained_mode_utility.h"
@@ -172,15 +173,18 @@ int32_t WorkScene::pickPart(int32_t x, int32_t y) {
     if (!engine_.Initialized())
         return 0;
     const Pick pick = engine_.Pick(x, y);
+    std::vector<int32_t> hits;
     for (int32_t k = 0, count = pick.PickedCount(); k < count; ++k) {
         const std::unique_ptr<SceneObject> object = pick.PickedObject(k);
         if (!object || object->lp() == 0)
             continue;
         for (int32_t i = 1; i <= tables_.work.partCount; ++i)
-            if (partMeshes_[static_cast<std::size_t>(i)].lp() == object->lp())
-                return i;
+            if (partMeshes_[static_cast<std::size_t>(i)].lp() == object->lp()) {
+                hits.push_back(i);
+                break;
+            }
     }
-    return 0;
+    return firstPickablePart(tables_.work, hits);
 }
 
 const MeshBuilder& WorkScene::partMesh(int32_t partIndex) const {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/item_reader.h"
 #include "base/item_writer.h"
 #include "base/rounding.h"
+#include "base/text_value.h"
 #include "design/design_state.h"
 #include "work/part_record.h"
 
@@ -39,7 +39,7 @@ int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::
                int keyCode, const SceneHooks& scene) {
     if (keyCode != enterKey)
         return -1;
-    const double typed = parseItemNumber(text).value_or(0.0);
+    const double typed = textValue(text);
     if (typed <= 0)
         return -1;
     SizeControl& control = controlOf(design, direction);

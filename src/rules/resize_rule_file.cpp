@@ -169,14 +169,22 @@ std::filesystem::path ruleFilePath(const std::string& systemDataPath,
     return toFilesystemPath(joinPath(systemDataPath, "data/def/" + workFileName + "._"));
 }
 
-void readResizeRules(WorkTables& work, const std::string& systemDataPath) {
+bool readResizeRules(WorkTables& work, const std::string& systemDataPath) {
     createRulesFolder(systemDataPath);
     const auto path = ruleFilePath(systemDataPath, work.workFileName);
     auto reader = ItemReader::open(path);
-    if (!reader && writeResizeRules(work, systemDataPath, work.workFileName))
-        reader = ItemReader::open(path);
+    if (!reader) {
+        // A file that is there but cannot be read holds somebody's rules:
+        // it is left alone, never replaced by the defaults.
+        std::error_code error;
+        if (std::filesystem::exists(path, error) || error)
+            return false;
+        if (writeResizeRules(work, systemDataPath, work.workFileName))
+            reader = ItemReader::open(path);
+    }
     if (reader)
         readRules(*reader, work);
+    return true;
 }
 
 bool readResizeRulesFile(WorkTables& work, const std::filesystem::path& path) {

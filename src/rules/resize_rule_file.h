@@ -17,7 +17,9 @@ std::filesystem::path ruleFilePath(const std::string& systemDataPath,
 // Fills the rules of the parts and `workName` from the rule file of the open
 // work (`workFileName`). A missing file is first written from the current
 // tables. Unreadable items are skipped; absent fields keep their values.
-void readResizeRules(WorkTables& work, const std::string& systemDataPath);
+// False, with nothing read or written, when the file is there but cannot be
+// opened.
+bool readResizeRules(WorkTables& work, const std::string& systemDataPath);
 
 // Reads the rules and `workName` from a rule file named directly; false
 // when the file cannot be opened (nothing is written then).

@@ -254,7 +254,9 @@ std::string localisedGroup(const LanguageTable& language, const std::string& tex
 
 void readTreeSection(ReadContext& context) {
     WorkDocument& document = context.document;
-    document.partsTree.reset(document.work.workTitle);
+    // The stored nodes only give parts their groups; the tree itself is
+    // emptied, not rebuilt from them.
+    document.partsTree.nodes.clear();
     if (!context.nodeListMarkerRead) {
         std::string marker;
         context.read(marker);
@@ -269,14 +271,12 @@ void readTreeSection(ReadContext& context) {
         text = localisedGroup(context.shell.language, text);
         if (key.starts_with("r_") || !key.starts_with("n1") || key.size() < 3)
             continue;
-        int part = 0;
         const std::string digits = key.substr(3);
         const auto number = parseItemNumber(digits);
-        if (!number || digits.empty())
+        // Compared as a number first: a key such as "n1_1e300" names no part.
+        if (!number || digits.empty() || !(*number >= 0 && *number <= WorkTables::capacity))
             continue;
-        part = static_cast<int>(*number);
-        if (part >= 0 && part <= WorkTables::capacity)
-            document.work.parts[static_cast<std::size_t>(part)].group = parent;
+        document.work.parts[static_cast<std::size_t>(*number)].group = parent;
     }
 }
 

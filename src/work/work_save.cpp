@@ -101,6 +101,10 @@ SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs
         }
         const std::string folder = chosen.parent_path().string();
         const fs::path target = toFilesystemPath(joinPath(folder, fileName));
+        // The choice is the work's folder and name from here on, so a
+        // cancelled overwrite question proposes the name just chosen.
+        shell.settings.currentWorkFolder = folder;
+        document.work.workFileName = fileName;
         std::error_code ignored;
         if (fs::exists(target, ignored)) {
             const DialogAnswer overwrite = dialogs.showMessage(
@@ -111,9 +115,7 @@ SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs
             if (overwrite != DialogAnswer::ok)
                 continue;
         }
-        shell.settings.currentWorkFolder = folder;
-        document.work.workFileName = fileName;
-        outcome.workLabel = "作品名 : " + document.work.workName;
+        outcome.workLabel = workLabel(shell.language, document.work.workName);
 
         ItemWriter writer;
         writeFile(writer, document);
@@ -132,6 +134,12 @@ SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs
 }
 
 } // namespace
+
+std::string workLabel(const LanguageTable& language, const std::string& workName) {
+    const std::string prefix =
+        language.isJapanese() ? "作品名 : " : text(language, {"作品名", 7}) + " ";
+    return prefix + workName;
+}
 
 std::string withWorkExtension(const std::string& fileName, const std::string& extension) {
     if (hasExtension(fileName, ".dtz") || hasExtension(fileName, ".dtf"))

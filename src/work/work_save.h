@@ -32,6 +32,9 @@ SaveOutcome exportWorkV1(WorkDocument document, ShellState& shell, Dialogs& dial
 // The message the save buttons show after a successful save.
 std::string saveCompletedMessage(const LanguageTable& language, const std::string& fileName);
 
+// The main window's work label: "作品名 : " and the work's display name.
+std::string workLabel(const LanguageTable& language, const std::string& workName);
+
 // The work's file name with the extension changed to `extension` (".dtz" or
 // ".dtf"); a name with neither gets it appended.
 std::string withWorkExtension(const std::string& fileName, const std::string& extension);

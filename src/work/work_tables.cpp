@@ -57,6 +57,22 @@ float partWidth(const WorkTables& work, const MaterialTables& materials, int32_t
     return partWidth(work.parts[static_cast<std::size_t>(partIndex)], materials);
 }
 
+std::string defaultGroupNameFor(const LanguageTable& language) {
+    return text(language, {"未定義", "Default Group"});
+}
+
+void setStartValues(WorkTables& work) {
+    work.partAlpha = 1;
+    work.currentPart = 0;
+    work.partCount = 0;
+    work.workSize = {1500, 1500, 1500};
+    PartRecord& dummy = work.parts[0];
+    dummy.oldX = dummy.oldY = dummy.oldZ = 6500;
+    dummy.length = 600;
+    dummy.startX = dummy.startY = dummy.startZ = 6500;
+    dummy.endX = dummy.endY = dummy.endZ = 6500;
+}
+
 int32_t appendPartCopy(WorkTables& work, int32_t source) {
     const int32_t target = validPartCount(work) + 1;
     if (target > WorkTables::capacity || source < 0 || source > WorkTables::capacity)

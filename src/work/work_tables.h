@@ -33,6 +33,14 @@ std::string makePartKey(int32_t partIndex);
 // on. `mode` is accepted for the callers' sake and changes nothing.
 float snapToGrid(float value, int16_t mode = 0);
 
+// The group of parts that name none: "未定義" in Japanese, "Default Group"
+// in any other language.
+std::string defaultGroupNameFor(const LanguageTable& language);
+
+// The values the work tables start with before any work is open: no parts,
+// alpha 1, a work 1500 mm on every side and the dummy part in slot 0.
+void setStartValues(WorkTables& work);
+
 // The drawing header's defaults, set before every work file is read.
 void resetWorkHeader(WorkTables& work, const DateTime& today);
 void resetWorkHeader(WorkTables& work);

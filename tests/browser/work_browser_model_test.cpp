@@ -159,6 +159,22 @@ TEST_F(WorkBrowser, ThumbnailsAreFoundWithoutRegardToTheCaseOfTheTag) {
     EXPECT_EQ(model.cells()[2].thumbnail, fs::path());
 }
 
+TEST_F(WorkBrowser, TheHoveredThumbnailTakesTheOneBorder) {
+    addWork("ST_a.dtz");
+    addWork("ST_b.dtz");
+    addWork("ST_c.dtz");
+    showWorks();
+    model.clickThumbnail(1);
+    EXPECT_EQ(model.borderedIndex(), 1);
+    model.setHover(3);
+    EXPECT_EQ(model.borderedIndex(), 3) << "the selected one loses its border";
+    EXPECT_EQ(model.selectedIndex(), 1);
+    model.setHover(0);
+    EXPECT_EQ(model.borderedIndex(), 3) << "leaving the grid keeps the last border";
+    model.clickCaption(2);
+    EXPECT_EQ(model.borderedIndex(), 2);
+}
+
 TEST_F(WorkBrowser, OnlyAPictureClickChoosesTheWorkAndTellsTheHost) {
     addWork("ST_a.dtz");
     addWork("ST_b.dtz");
@@ -178,8 +194,9 @@ TEST_F(WorkBrowser, OnlyAPictureClickChoosesTheWorkAndTellsTheHost) {
     EXPECT_EQ(fixture.state.work.workTitle, "ST_a.dtz");
     EXPECT_EQ(fixture.state.shell.settings.currentWorkFolder, folder);
 
-    model.doubleClickCaption(2);
+    EXPECT_TRUE(model.doubleClickCaption(2));
     EXPECT_EQ(fixture.state.work.workFileName, "ST_b.dtz");
+    EXPECT_FALSE(model.doubleClickCaption(3)) << "past the list";
 
     const int rebuilds = model.rebuildCount();
     model.selectTab(0);

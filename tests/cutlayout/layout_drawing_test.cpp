@@ -400,6 +400,24 @@ TEST_F(LayoutDrawingTest, StockWithFreePlacementShowsNoRemainingLength) {
     EXPECT_TRUE(surface.textsContaining("残り").empty());
 }
 
+TEST_F(LayoutDrawingTest, RemainingLengthIsDrawnOverTheRowsLastPiece) {
+    // The second piece runs past the stock's end, where the text stands.
+    const int16_t lumber = addStock(0);
+    addPart(lumber, 0, 0, 400, 89);
+    addPart(lumber, 1500, 0, 600, 89);
+    draw();
+    const auto& calls = surface.calls();
+    const auto isRemaining = [](const DrawCall& call) {
+        return call.kind == Kind::text && call.text.find("残り") != std::string::npos;
+    };
+    const auto remaining = std::find_if(calls.begin(), calls.end(), isRemaining);
+    ASSERT_NE(remaining, calls.end());
+    const auto lastPolygon = std::find_if(calls.rbegin(), calls.rend(), [](const DrawCall& call) {
+        return call.kind == Kind::polygon;
+    });
+    EXPECT_GT(remaining - calls.begin(), calls.rend() - lastPolygon - 1);
+}
+
 TEST_F(LayoutDrawingTest, StepAtASquareEndGetsASolidLineAndItsDimensionAbove) {
     const int16_t lumber = addStock(0);
     LayoutPart& part = addPart(lumber, 100, 0, 600, 89);
@@ -554,6 +572,37 @@ TEST_F(LayoutDrawingTest, RowFilterLeavesOtherRowsOutInTheirPlaces) {
     ASSERT_TRUE(onlyText("700 (3)"));
     // The board's row keeps its place below the hidden lumber row.
     EXPECT_EQ(row(board).top, row(lumber).bottom + 110);
+}
+
+TEST_F(LayoutDrawingTest, RowsOutOfViewArePassedOverAsIfDrawn) {
+    // Two runs of 2x4 stocks around a board: the label of each run stands
+    // on its first row only.
+    const int16_t stocks[] = {addStock(0), addStock(0), addStock(1), addStock(0), addStock(0)};
+    for (const int16_t stock : stocks)
+        addPart(stock, 0, 0, 600, stock == 2 ? 300.0f : 89.0f);
+    std::vector<float> offsets(rowOffsets.begin(), rowOffsets.end());
+    draw();
+    const std::vector<DrawCall> whole = surface.calls();
+
+    surface.forget();
+    rowOffsets.assign(offsets.begin(), offsets.end());
+    settings.rowsInView = [](int16_t stock) { return stock >= 1 && stock != 3; };
+    draw();
+    const std::vector<DrawCall>& part = surface.calls();
+    // Every call drawn is a call of the whole pass, in its order, and the
+    // second 2x4 row (the first of its run in view) has no label of its own.
+    std::size_t at = 0;
+    for (const DrawCall& call : part) {
+        while (at < whole.size() &&
+               !(whole[at].kind == call.kind && whole[at].points == call.points &&
+                 whole[at].text == call.text))
+            ++at;
+        ASSERT_LT(at, whole.size()) << "a call the whole pass does not make: " << call.text;
+        ++at;
+    }
+    EXPECT_EQ(surface.textsContaining("2x4").size(), 0u);
+    EXPECT_EQ(surface.textsContaining("合板").size(), 1u);
+    EXPECT_LT(part.size(), whole.size());
 }
 
 TEST_F(LayoutDrawingTest, NothingIsDrawnWithoutPartsOrWhileHidden) {

@@ -136,7 +136,8 @@ TEST(LayoutMouse, ClampKeepsTheGhostInItsRow) {
 TEST(LayoutMouse, SnapsToTheNearestCornerOfAnotherPiece) {
     struct Case {
         float otherX;
-        float cutBack; // endOffsets[1] and [2] of the other piece
+        float cutBack; // of the other piece's left end (offsets 5, 6) or right end (1, 2)
+        bool leftEnd;
         LayoutPoint at;
         bool fitX;
         float snapX;
@@ -146,17 +147,36 @@ TEST(LayoutMouse, SnapsToTheNearestCornerOfAnotherPiece) {
     };
     // The other piece is 300 long: snap points at its left end and at 301 beyond it.
     const Case cases[] = {
-        {0, 0, {303, 212}, true, 301, 301, true, "left end to the corner beyond its right end"},
-        {600, 0, {197, 250}, true, 199, 599, false, "right end a kerf before its left end"},
-        {600, 30, {572, 250}, true, 570, 570, false, "left end to its cut-back corner"},
-        {600, 0, {1200, 250}, false, 0, 0, false, "too far"},
+        {0,
+         0,
+         false,
+         {303, 212},
+         true,
+         301,
+         301,
+         true,
+         "left end to the corner beyond its right end"},
+        {600, 0, false, {197, 250}, true, 199, 599, false, "right end a kerf before its left end"},
+        {600, 30, true, {572, 250}, true, 570, 570, false, "left end to its left end's cut-back"},
+        // The right end's cut-back, drawn at that end, is snapped to there.
+        {600,
+         30,
+         false,
+         {529, 250},
+         true,
+         531,
+         931,
+         false,
+         "right end to its right end's cut-back"},
+        {600, 30, false, {572, 250}, false, 0, 0, false, "no cut-back at its left end"},
+        {600, 0, false, {1200, 250}, false, 0, 0, false, "too far"},
     };
     for (const Case& c : cases) {
         MouseFixture f;
         const int16_t dragged = f.addPiece(0, 1500, 400);
         const int16_t other = f.addPiece(0, c.otherX, 300);
-        f.piece(other).endOffsets[1] = c.cutBack;
-        f.piece(other).endOffsets[2] = c.cutBack;
+        f.piece(other).endOffsets[c.leftEnd ? 5 : 1] = c.cutBack;
+        f.piece(other).endOffsets[c.leftEnd ? 6 : 2] = c.cutBack;
         rebuildSnapPoints(f.mouse, f.layout(), 1);
         findSnap(f.mouse, f.layout(), dragged, 0, c.at, 5, 1);
         EXPECT_EQ(f.mouse.fitX, c.fitX) << c.why;

@@ -155,6 +155,22 @@ TEST(Placement, CornerPointsAreTruncatedWhenTested) {
     EXPECT_EQ(tops, (std::vector<float>{210, 300}));
 }
 
+TEST(Placement, APointIsTruncatedAlsoWhereTheTurnedPartDoesNotFit) {
+    // The first part leaves a point at 899.5 + 1 = 900.5. The square part is
+    // too long there turned as well, yet trying it truncates the point to
+    // 900, where the small part then fits beside the first.
+    LayoutFixture f;
+    const int16_t board = f.addMaterial("board", 12, 300, 1000, 0, "1");
+    f.addPart(board, 899.5f, 100, "long");
+    f.addPart(board, 150, 150, "square");
+    f.addPart(board, 100, 100, "small");
+    f.autoPlace();
+    const float top = f.row(0).top;
+    EXPECT_EQ(f.laid("long").x, 0);
+    EXPECT_EQ(f.laid("small").x, 900);
+    EXPECT_EQ(f.laid("small").y, top);
+}
+
 TEST(Placement, PartsThatFitNowhereStopAtTheLastStockSlot) {
     LayoutFixture f;
     const int16_t stub = f.addMaterial("stub", 30, 50, 100);

@@ -6,6 +6,7 @@
 #include "design/main_window_flow.h"
 #include "shell/language_table.h"
 #include "work/part_record.h"
+#include "work/work_save.h"
 
 namespace hozokko {
 namespace {
@@ -71,19 +72,56 @@ TEST_F(PickedParts, ABackgroundClickChangesNothing) {
     EXPECT_EQ(work.currentPart, 1);
 }
 
-TEST_F(PickedParts, ShiftClickAddsAndTogglesParts) {
+TEST_F(PickedParts, ShiftClickTogglesOtherPartsAndKeepsTheCurrentOne) {
     selectPickedPart(work, 1, false);
-    selectPickedPart(work, 3, true);
+    EXPECT_TRUE(selectPickedPart(work, 3, true));
     EXPECT_EQ(selectedPartCount(work), 2);
-    EXPECT_EQ(work.currentPart, 3);
-    selectPickedPart(work, 1, true);
-    EXPECT_EQ(selected(1), 0);
+    EXPECT_EQ(work.currentPart, 1) << "a part added with Shift does not become current";
+    EXPECT_FALSE(selectPickedPart(work, 1, true)) << "the current part stays selected";
+    EXPECT_EQ(selected(1), -1);
+    EXPECT_TRUE(selectPickedPart(work, 3, true));
+    EXPECT_EQ(selected(3), 0);
     EXPECT_EQ(selectedPartCount(work), 1);
+}
+
+TEST_F(PickedParts, PartsWithoutTextureCannotBePicked) {
+    work.parts[1].textured = true;
+    work.parts[3].textured = true;
+    struct Case {
+        std::vector<int32_t> hits; // front to back
+        int32_t picked;
+    };
+    const Case cases[] = {
+        {{2, 3}, 3},    // the untextured part in front is passed over
+        {{1, 3}, 1},    // the first textured one wins
+        {{2}, 0},       // nothing pickable under the mouse
+        {{}, 0},        // nothing hit
+        {{9, 0, 3}, 3}, // no such parts
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstPickablePart(work, c.hits), c.picked) << c.hits.size();
 }
 
 TEST(MainWindowFlow, TheThumbnailGoesIntoTheImageFolderBesideTheWorks) {
     EXPECT_EQ(thumbnailPath("/w/data/def", "ST_shelf.dtz"),
               std::filesystem::path("/w/data/def/img/ST_shelfimg0.bmp"));
+    // A sample's own picture is never overwritten: the user's folder gets it.
+    struct Case {
+        const char* workFolder;
+        const char* userFolder;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/w/data/def", "/w/data", "/w/data/img/ST_shelfimg0.bmp"},
+        {"/w/data/def/", "/w/data", "/w/data/img/ST_shelfimg0.bmp"},
+        {"/home/me/works", "/w/data", "/home/me/works/img/ST_shelfimg0.bmp"},
+        {"/w/data/def", "", ""},
+        {"", "/w/data", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(thumbnailTarget(c.workFolder, "/w/data/def", c.userFolder, "ST_shelf.dtz"),
+                  std::filesystem::path(c.expected))
+            << c.workFolder;
 }
 
 TEST(MainWindowFlow, OnlyShiftCtrlAltWithTheLeftButtonRevealsTheHiddenTools) {

@@ -58,10 +58,13 @@ TEST_F(SizeControls, EnterClampsTheTypedSizeAppliesItAndMovesOn) {
         int expectedFocus;
     };
     const Case cases[] = {
-        {"620", ruleW, 13, 6200, ruleH}, {"9999", ruleW, 13, 6500, ruleH}, // clamped to Max
-        {"630", ruleW, 65, 6500, -1},                                      // not Enter: nothing
-        {"-5", ruleW, 13, 6500, -1},                                       // not above 0: nothing
-        {"300", ruleD, 13, 3000, ruleD},                                   // D keeps the focus
+        {"620", ruleW, 13, 6200, ruleH},   {"9999", ruleW, 13, 6500, ruleH}, // clamped to Max
+        {"630", ruleW, 65, 6500, -1},                                        // not Enter: nothing
+        {"-5", ruleW, 13, 6500, -1},                                         // not above 0: nothing
+        {"300", ruleD, 13, 3000, ruleD},                                     // D keeps the focus
+        {"610mm", ruleW, 13, 6100, ruleH}, // the box's leading number
+        {"mm", ruleW, 13, 6100, -1},       // no number: 0, not above 0
+        {"9999", ruleW, 13, 6500, ruleH},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(newSizeKey(state.work, state.design, c.direction, c.text, c.key, scene),

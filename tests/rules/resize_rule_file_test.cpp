@@ -57,6 +57,20 @@ TEST_F(ResizeRuleFile, KeyedLayoutFollowsPartNumbersAndKeysBeforeTheFirstNumberG
     EXPECT_EQ(state.work.workName, "kept") << "no name in the file leaves the name alone";
 }
 
+TEST_F(ResizeRuleFile, ARuleFileThatCannotBeOpenedIsLeftAsItIsAndReported) {
+    // A folder in the file's place cannot be opened, even by root.
+    const fs::path path = ruleFilePath(folder.string(), state.work.workFileName);
+    fs::create_directories(path / "inside");
+    state.work.parts[1].rules[ruleW].Length = 40;
+    EXPECT_FALSE(readResizeRules(state.work, state.shell.settings.systemDataPath));
+    EXPECT_TRUE(fs::is_directory(path / "inside")) << "nothing written in its place";
+    EXPECT_FLOAT_EQ(rule(1, ruleW).Length, 40) << "the tables are left as they were";
+
+    fs::remove_all(path);
+    EXPECT_TRUE(readResizeRules(state.work, state.shell.settings.systemDataPath));
+    EXPECT_TRUE(fs::is_regular_file(path)) << "a missing file is written from the tables";
+}
+
 TEST_F(ResizeRuleFile, OlderLayoutsFillOnlyTheirFields) {
     struct Case {
         const char* tag;

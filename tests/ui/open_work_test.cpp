@@ -41,6 +41,21 @@ nlohmann::ordered_json toolTables(const fs::path& dataFolder, const fs::path& wo
     return nlohmann::ordered_json::parse(tool.readAllStandardOutput().toStdString());
 }
 
+// Keys made while opening (repeat copies) start with the clock time
+// (yyMMddHHmmss): the tool runs a moment after the window, so only the part
+// after it is compared.
+nlohmann::ordered_json withoutKeyTimes(nlohmann::ordered_json tables) {
+    for (const char* table : {"parts", "layoutParts"})
+        if (tables.contains(table))
+            for (auto& part : tables[table])
+                if (part.contains("key") && part["key"].is_string()) {
+                    const std::string key = part["key"];
+                    if (key.size() == 16)
+                        part["key"] = key.substr(12);
+                }
+    return tables;
+}
+
 // The path of the first value that differs, for the failure message.
 std::string firstDifference(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b) {
     const nlohmann::json patch = nlohmann::json::diff(nlohmann::json(a), nlohmann::json(b));
@@ -82,8 +97,9 @@ private slots:
                 QVERIFY2(window.tabs()->currentIndex() == 1, name.c_str());
                 QVERIFY2(fixture.dialogs.messages.empty(), name.c_str());
 
-                const auto fromWindow = workTablesJson(fixture.state);
-                const auto fromTool = toolTables(fixture.temp.path(), samples / name);
+                const auto fromWindow = withoutKeyTimes(workTablesJson(fixture.state));
+                const auto fromTool =
+                    withoutKeyTimes(toolTables(fixture.temp.path(), samples / name));
                 QVERIFY2(!fromTool.empty(), name.c_str());
                 QVERIFY2(fromWindow == fromTool,
                          (name + ": " + firstDifference(fromWindow, fromTool)).c_str());

@@ -5,13 +5,17 @@
 #include <cmath>
 #include <filesystem>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "application/application_state.h"
 #include "application/open_work.h"
@@ -48,6 +52,7 @@ struct ShelfWindow {
         fs::create_directories(works);
         fs::copy_file(testData / "shelf.dtz", works / "ST_shelf.dtz");
         fs::copy_file(testData / "shelf.rules", works / "ST_shelf.dtz._");
+        fixture.state.shell.settings.userDataPath = userWorks.string();
         window.resize(1000, 720);
         window.show();
         window.chooser()->pointBrowserAtSamples();
@@ -65,6 +70,7 @@ struct ShelfWindow {
     int widthValue() const { return fixture.state.design.sizeControls[ruleW].value; }
 
     testing::SampleFixture fixture;
+    fs::path userWorks = fixture.temp / "works";
     ScriptedWeb web;
     SubView window{fixture.state, web};
 };
@@ -186,7 +192,70 @@ private slots:
         QVERIFY(!picture->isVisible());
         shelf.window.tabs()->setCurrentIndex(0);
         shelf.chooseShelf();
-        QVERIFY(shelf.child<QWidget>("Frame7")->isVisible());
+        auto* frame7 = shelf.child<QWidget>("Frame7");
+        QVERIFY(frame7->isVisible());
+        // The turning buttons are in that frame; centring stays hidden.
+        QCOMPARE(shelf.child<QPushButton>("Command5")->parentWidget(), frame7);
+        QVERIFY(shelf.child<QPushButton>("Command5")->isVisible());
+        QVERIFY(!shelf.child<QWidget>("View_Check")->isVisible());
+    }
+
+    void theTurningButtonsStayHiddenUntilRevealed() {
+        ShelfWindow shelf;
+        shelf.chooseShelf();
+        QVERIFY(!shelf.child<QWidget>("Frame7")->isVisible());
+        QVERIFY(!shelf.child<QPushButton>("Command5")->isVisible());
+    }
+
+    void theWheelTowardsTheUserBringsTheWorkCloser() {
+        ShelfWindow shelf;
+        shelf.chooseShelf();
+        auto* slider = shelf.child<QScrollBar>("size3d");
+        WorkView* view = shelf.window.view();
+        const int before = slider->value();
+        const QPointF at(40, 40);
+        const auto turn = [&](int delta) {
+            QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+        };
+        turn(-120);
+        QCOMPARE(slider->value(), before + slider->singleStep());
+        turn(120);
+        QCOMPARE(slider->value(), before);
+    }
+
+    void theSliderRangeIsSetOnEveryTabChange() {
+        ShelfWindow shelf;
+        shelf.chooseShelf();
+        auto* slider = shelf.child<QScrollBar>("size3d");
+        const int workMax = slider->maximum();
+        shelf.child<QCheckBox>("Check4")->setChecked(true);
+        QCOMPARE(slider->maximum(), 180);
+        shelf.window.tabs()->setCurrentIndex(2);
+        shelf.window.tabs()->setCurrentIndex(1);
+        QCOMPARE(slider->minimum(), 3);
+        QCOMPARE(slider->maximum(), workMax);
+    }
+
+    void aDoubleClickOnACaptionOpensThatWorkWhenTheTabIsLeft() {
+        ShelfWindow shelf;
+        const fs::path works = shelf.fixture.samples();
+        fs::copy_file(testData / "shelf.dtz", works / "ST_shelf2.dtz");
+        fs::copy_file(testData / "shelf.rules", works / "ST_shelf2.dtz._");
+        shelf.window.chooser()->pointBrowserAtSamples();
+        shelf.chooseShelf();
+        QCOMPARE(shelf.child<QLineEdit>("Text1")->text(), QString("ST_shelf"));
+
+        shelf.window.tabs()->setCurrentIndex(0);
+        ThumbnailGrid& grid = *shelf.window.chooser()->browser()->grid();
+        QTest::mouseDClick(&grid, Qt::LeftButton, {}, grid.captionRect(2).center());
+        QCOMPARE(shelf.window.tabs()->currentIndex(), 0);
+        shelf.window.tabs()->setCurrentIndex(1);
+        QCOMPARE(shelf.window.tabs()->currentIndex(), 1);
+        QCOMPARE(shelf.child<QLineEdit>("Text1")->text(), QString("ST_shelf2"));
+        QCOMPARE(shelf.fixture.state.work.workFileName, std::string("ST_shelf2.dtz"));
+        QVERIFY(shelf.fixture.dialogs.messages.empty());
     }
 
     void theThumbnailToolWritesTheWorksPictureBesideTheWorks() {
@@ -195,14 +264,16 @@ private slots:
         QTest::mouseClick(shelf.child<QLabel>("Picture3"), Qt::LeftButton,
                           Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         shelf.child<QPushButton>("Command10")->click();
-        const fs::path written = shelf.fixture.samples() / "img" / "ST_shelfimg0.bmp";
+        // Opened from the sample folder: the picture goes to the user's works,
+        // never over the sample's own.
+        QVERIFY(!fs::exists(shelf.fixture.samples() / "img" / "ST_shelfimg0.bmp"));
+        const fs::path written = shelf.userWorks / "img" / "ST_shelfimg0.bmp";
         QVERIFY(fs::exists(written));
         QImage image;
         QVERIFY(image.load(QString::fromStdString(written.string()), "BMP"));
-        QCOMPARE(image.size(), shelf.window.view()->sceneImage().size());
+        QCOMPARE(image.width(), 500);
         QVERIFY(hasNonWhitePixel(image));
-        QVERIFY(shelf.fixture.dialogs.messages.back().text.find("ST_shelfimg0.bmp") !=
-                std::string::npos);
+        QVERIFY(shelf.fixture.dialogs.messages.empty());
     }
 
     void theSaveButtonWritesAWorkThatReadsBack() {

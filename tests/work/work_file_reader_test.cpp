@@ -415,27 +415,48 @@ TEST(WorkFileReader, NodeRecordsGiveEachNamedPartItsGroup) {
 }
 
 TEST(WorkFileReader, VersionsWithoutTheirOwnNodesGetOneGroupNodeAndANodePerPart) {
+    // The tree starts from its root; a V20x file's node section empties it
+    // (its nodes only give parts their groups), and V200b1 generates its
+    // nodes after that section.
+    enum class Tree { rootGroupAndParts, groupAndParts, empty };
     struct Case {
         const char* file;
-        bool generated;
+        Tree tree;
     };
     const Case cases[] = {
-        {"untagged.dtf", true},       {"v105.dtf", true},    {"v108.dtf", true},
-        {"v10g.dtf", true},           {"v200b1.dtz", true},  {"v200b2.dtz", false},
-        {"v200b3.dtz", false},        {"v200s1.dtz", false}, {"v201s0.dtz", false},
-        {"v200-upper-s1.dtz", false},
+        {"untagged.dtf", Tree::rootGroupAndParts},
+        {"v105.dtf", Tree::rootGroupAndParts},
+        {"v108.dtf", Tree::rootGroupAndParts},
+        {"v10g.dtf", Tree::rootGroupAndParts},
+        {"v200b1.dtz", Tree::groupAndParts},
+        {"v200b2.dtz", Tree::empty},
+        {"v200b3.dtz", Tree::empty},
+        {"v200s1.dtz", Tree::empty},
+        {"v201s0.dtz", Tree::empty},
+        {"v200-upper-s1.dtz", Tree::empty},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const auto reading = readFixture(c.file);
         const auto& nodes = reading->state.partsTree.nodes;
-        const int parts = reading->state.work.partCount;
-        ASSERT_GE(parts, 1);
-        ASSERT_FALSE(nodes.empty());
-        EXPECT_EQ(nodes.front(), (PartsTreeNode{"r_", std::string(c.file) + "_", "", false, 0}));
-        EXPECT_EQ(nodes.size(), c.generated ? static_cast<std::size_t>(parts + 2) : 1u);
-        if (c.generated) {
-            EXPECT_EQ(reading->part(parts).group, "_未定義");
+        const auto parts = static_cast<std::size_t>(reading->state.work.partCount);
+        ASSERT_GE(parts, 1u);
+        switch (c.tree) {
+        case Tree::rootGroupAndParts:
+            ASSERT_EQ(nodes.size(), parts + 2);
+            EXPECT_EQ(nodes.front(),
+                      (PartsTreeNode{"r_", std::string(c.file) + "_", "", false, 0}));
+            break;
+        case Tree::groupAndParts:
+            ASSERT_EQ(nodes.size(), parts + 1);
+            EXPECT_EQ(nodes.front().key, "g1_未定義");
+            break;
+        case Tree::empty:
+            EXPECT_TRUE(nodes.empty());
+            break;
+        }
+        if (c.tree != Tree::empty) {
+            EXPECT_EQ(reading->part(static_cast<int>(parts)).group, "_未定義");
         }
     }
 

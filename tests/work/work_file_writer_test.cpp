@@ -256,6 +256,25 @@ TEST(WorkFileWriter, ACurrentLayoutSaveReadsBackAsTheSameWork) {
 
 // --- first edition's layout -----------------------------------------------------
 
+TEST(WorkFileWriter, ACurrentLayoutWorkIsSavedWithAnEmptyPartsTree) {
+    // Reading a V20x work empties the tree (its nodes only give parts their
+    // groups), so saving it again writes no nodes, not a root node.
+    TempFolder folder;
+    std::filesystem::copy_file(std::filesystem::path(HOZOKKO_TEST_DATA_DIR) / "work/v201s0.dtz",
+                               folder / "v201s0.dtz");
+    Work work;
+    work.state.shell.settings.currentWorkFolder = folder.path().string();
+    work.state.work.workFileName = "v201s0.dtz";
+    work.state.work.workTitle = "v201s0.dtz";
+    ASSERT_TRUE(readWorkFile(work.state.document(), work.state.shell).opened);
+    EXPECT_TRUE(work.state.partsTree.nodes.empty());
+
+    ItemWriter writer;
+    writeWorkV2(writer, work.state.document());
+    EXPECT_NE(writer.text().find("[NodeList],0\r\n"), std::string::npos);
+    EXPECT_EQ(writer.text().find("\"r_\""), std::string::npos);
+}
+
 TEST(WorkFileWriter, SheetPartsCutToAnotherWidthGetAMaterialOfThatWidth) {
     Work work;
     auto& materials = work.state.materials.workMaterials;

@@ -235,6 +235,30 @@ TEST(WorkSave, CancelToTheOverwriteQuestionShowsTheDialogAgain) {
     }
 }
 
+TEST(WorkSave, AfterACancelledOverwriteTheDialogProposesTheNameJustChosen) {
+    Saving saving;
+    const fs::path existing = saving.folder.write("大きな本棚.dtz", "previous work\r\n");
+    saving.choose(existing);
+    saving.dialogs.messageAnswers.push_back(DialogAnswer::cancel);
+    saveWorkV2(saving.state.document(), saving.state.shell, saving.state.dialogs);
+
+    ASSERT_EQ(saving.dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(saving.dialogs.saveRequests[0].fileName, "本棚.dtz");
+    EXPECT_EQ(saving.dialogs.saveRequests[1].fileName, "大きな本棚.dtz");
+    EXPECT_EQ(saving.state.shell.settings.currentWorkFolder, saving.folder.path().string());
+    EXPECT_EQ(saving.folder.read("大きな本棚.dtz"), "previous work\r\n");
+}
+
+TEST(WorkSave, TheWorkLabelFollowsTheLanguage) {
+    LanguageTable japanese;
+    selectJapanese(japanese);
+    EXPECT_EQ(workLabel(japanese, "本棚"), "作品名 : 本棚");
+    LanguageTable english;
+    english.languageTable[1].resize(8);
+    english.languageTable[1][7] = "Work name:";
+    EXPECT_EQ(workLabel(english, "shelf"), "Work name: shelf");
+}
+
 TEST(WorkSave, ANameOfNothingButTheExtensionIsRefusedAndAskedAgain) {
     for (const Writer& writer : writers) {
         for (const std::string typed : {"", ".dtz", ".dtf"}) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/scripted_dialogs.h"
+#include "shell/language_table.h"
 #include "work/work_tables.h"
 
 namespace hozokko {
@@ -96,6 +97,32 @@ TEST(MakePartKey, DateTimeAndFourDigitIndex) {
     const std::string now = makePartKey(7);
     EXPECT_EQ(now.size(), 16u);
     EXPECT_EQ(now.substr(12), "0007");
+}
+
+TEST(StartValues, NoPartsAWorkOf1500AndTheDummyInSlotZero) {
+    auto work = std::make_unique<WorkTables>();
+    work->partCount = 7;
+    work->currentPart = 3;
+    work->partAlpha = 0.4f;
+    setStartValues(*work);
+    EXPECT_EQ(work->partCount, 0);
+    EXPECT_EQ(work->currentPart, 0);
+    EXPECT_EQ(work->partAlpha, 1.0f);
+    EXPECT_EQ(work->workSize, (std::array<float, 3>{1500, 1500, 1500}));
+    const PartRecord& dummy = work->parts[0];
+    EXPECT_EQ(dummy.length, 600);
+    EXPECT_EQ(dummy.oldX, 6500);
+    EXPECT_EQ(dummy.startY, 6500);
+    EXPECT_EQ(dummy.endZ, 6500);
+}
+
+TEST(DefaultGroupName, JapaneseOrDefaultGroup) {
+    LanguageTable japanese;
+    selectJapanese(japanese);
+    EXPECT_EQ(defaultGroupNameFor(japanese), "未定義");
+    LanguageTable english;
+    english.languageCode = "EN";
+    EXPECT_EQ(defaultGroupNameFor(english), "Default Group");
 }
 
 TEST(ResetWorkHeader, SetsTheDefaultsAndTheWorkTitle) {

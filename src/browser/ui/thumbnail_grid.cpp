@@ -115,7 +115,7 @@ void ThumbnailGrid::drawCell(QPainter& painter, const BrowserCell& cell) {
                        picture.size());
     painter.drawPixmap(target, picture);
 
-    if (cell.index == model_.selectedIndex()) {
+    if (cell.index == model_.borderedIndex()) {
         painter.setPen(QPen(selectedBorder, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
@@ -176,9 +176,10 @@ void ThumbnailGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     const int index = model_.cellIndexAt(point.x(), point.y());
     // The release that ends a double click is no second click.
     pressedIndex_ = 0;
-    if (event->button() == Qt::LeftButton && onCaption(index, point)) {
-        model_.doubleClickCaption(index);
+    if (event->button() == Qt::LeftButton && onCaption(index, point) &&
+        model_.doubleClickCaption(index)) {
         update();
+        emit captionDoubleClicked(index);
     }
 }
 

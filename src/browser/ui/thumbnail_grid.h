@@ -29,6 +29,8 @@ public:
 signals:
     // A picture was clicked and the model stored the selection.
     void thumbnailClicked(int index);
+    // A double click on a caption stored the work as the chosen one.
+    void captionDoubleClicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

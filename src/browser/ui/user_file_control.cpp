@@ -65,6 +65,10 @@ UserFileControl::UserFileControl(ApplicationState& state, QWidget* parent)
         model_.setScrollValue(value);
         grid_->update();
     });
+    connect(grid_, &ThumbnailGrid::captionDoubleClicked, this, [this](int index) {
+        emit workStored(
+            QString::fromStdString(model_.cells()[static_cast<std::size_t>(index - 1)].fileName));
+    });
     connect(grid_, &ThumbnailGrid::thumbnailClicked, this, [this](int index) {
         emit DobleClick(
             QString::fromStdString(model_.cells()[static_cast<std::size_t>(index - 1)].fileName));

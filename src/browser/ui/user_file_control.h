@@ -37,6 +37,8 @@ public:
 signals:
     // The user clicked the picture of a work; the selection is stored.
     void DobleClick(const QString& fileName);
+    // The work was stored as the chosen one without leaving the browser.
+    void workStored(const QString& fileName);
 
 private:
     void showModel();

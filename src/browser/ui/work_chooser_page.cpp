@@ -28,6 +28,7 @@ WorkChooserPage::WorkChooserPage(ApplicationState& state, WebComponents& web, QW
     Timer4->setInterval(200);
     connect(Timer4, &QTimer::timeout, this, &WorkChooserPage::pointBrowserAtSamples);
     connect(UserFileControl1, &UserFileControl::DobleClick, this, &WorkChooserPage::DobleClick);
+    connect(UserFileControl1, &UserFileControl::workStored, this, &WorkChooserPage::workStored);
     connect(samplesBar_, &NewSamplesBar::samplesAdded, UserFileControl1, &UserFileControl::refresh);
 }
 

@@ -34,6 +34,7 @@ public slots:
 signals:
     // The user chose a work in the browser.
     void DobleClick(const QString& fileName);
+    void workStored(const QString& fileName);
 
 private:
     ApplicationState& state_;

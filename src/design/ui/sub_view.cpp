@@ -2,6 +2,7 @@
 // work, the size controls, the view controls and the save buttons.
 #include "design/ui/sub_view.h"
 
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -27,7 +28,9 @@
 
 #include "application/application_state.h"
 #include "application/open_work.h"
+#include "browser/sample_download.h"
 #include "browser/ui/work_chooser_page.h"
+#include "cutlayout/ui/kidori_main_form.h"
 #include "design/resize_engine.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
@@ -81,6 +84,10 @@ SubView::SubView(ApplicationState& state, WebComponents& web, QWidget* parent)
     : QMainWindow(parent), state_(state), texts_(mainWindowTexts(state.shell.language)),
       scene_(std::make_unique<WorkScene>(state.sceneTables(), 640, 480)) {
     setObjectName("SubView");
+    // The values the window starts with, before any work is open.
+    setStartValues(state_.work);
+    state_.work.defaultGroupName = defaultGroupNameFor(state_.shell.language);
+    scene_->setSceneBuilt(true);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(timerInterval);
@@ -145,21 +152,26 @@ void SubView::revealHiddenTools() {
     Command2->show();
     Command10->show();
     Frame7->show();
-    View_Check->show();
     Picture3->hide();
 }
 
 void SubView::saveThumbnail() {
-    if (state_.work.partCount == 0 || flow_.selectedWork.empty())
+    const AppSettings& settings = state_.shell.settings;
+    const std::filesystem::path file =
+        thumbnailTarget(settings.currentWorkFolder, sampleFolder(settings.systemDataPath),
+                        settings.userDataPath, state_.work.workFileName);
+    if (state_.work.partCount == 0 || file.empty())
         return;
-    const std::filesystem::path file = thumbnailPath(flow_.selectedFolder, flow_.selectedWork);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     scene_->refreshAllParts();
-    const QImage image = Picture1->sceneImage();
-    const bool saved = !error && image.save(QString::fromStdString(file.string()), "BMP");
-    state_.dialogs.showMessage((saved ? texts_.thumbnailSaved : texts_.thumbnailFailed) +
-                               file.string());
+    const QImage image =
+        Picture1->sceneImage().scaledToWidth(thumbnailPixelWidth, Qt::SmoothTransformation);
+    // The picture simply appears in the browser, as the tool always did; only
+    // a failure is told.
+    if (error || !image.save(QString::fromStdString(file.string()), "BMP"))
+        state_.dialogs.showMessage(texts_.thumbnailFailed + file.string(), {},
+                                   MessageIcon::warning);
     Picture1->renderScene();
 }
 
@@ -188,6 +200,7 @@ void SubView::centringChanged(bool on) {
 QWidget* SubView::makeChooseTab(WebComponents& web) {
     chooser_ = new WorkChooserPage(state_, web);
     connect(chooser_, &WorkChooserPage::DobleClick, this, &SubView::chooseWork);
+    connect(chooser_, &WorkChooserPage::workStored, this, &SubView::storeChosenWork);
     return chooser_;
 }
 
@@ -196,9 +209,10 @@ QWidget* SubView::makeResizeTab() {
     Label3 = label("", "Label3");
     Picture1 = new WorkView(*scene_);
     connect(Picture1, &WorkView::partClicked, this, &SubView::partClicked);
+    // Qt's delta is negative for a turn towards the user, as wheelZoom expects.
     connect(Picture1, &WorkView::wheelTurned, this, [this](int delta) {
         size3d->setValue(wheelZoom(size3d->value(), size3d->minimum(), size3d->maximum(),
-                                   size3d->singleStep(), -delta));
+                                   size3d->singleStep(), delta));
     });
     auto* left = new QVBoxLayout;
     left->addWidget(label(texts_.resizePrompt, "Label1"));
@@ -341,9 +355,7 @@ QWidget* SubView::makeControlFrame() {
                 [this, i = index] { viewButton(i); });
         directions->addWidget(viewButtonWidget);
     }
-    Frame7->hide();
-    buttonRow->addWidget(Frame7);
-    buttonRow->addSpacing(12);
+    directions->addSpacing(12);
     struct Turn {
         const char* name;
         std::string caption;
@@ -358,8 +370,11 @@ QWidget* SubView::makeControlFrame() {
         connect(turnButton, &QPushButton::pressed, this,
                 [this, turn] { rotationPressed(turn.x, turn.y, turn.z); });
         connect(turnButton, &QPushButton::released, this, &SubView::rotationReleased);
-        buttonRow->addWidget(turnButton);
+        directions->addWidget(turnButton);
     }
+    // The view and turning buttons are hidden tools, shown when revealed.
+    Frame7->hide();
+    buttonRow->addWidget(Frame7);
     buttonRow->addStretch(1);
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(sliderRow);
@@ -378,9 +393,22 @@ QWidget* SubView::makeDrawingsTab() {
     int row = 0;
     for (const auto& [name, caption, note] : rows) {
         auto* drawingButton = button(caption, name);
-        // The dimension drawing and the cut layout windows come later.
-        drawingButton->setEnabled(false);
-        drawingButton->setToolTip(qs(texts_.notYetAvailable));
+        if (std::string_view(name) == "Command9") {
+            connect(drawingButton, &QPushButton::clicked, this, [this] {
+                // The part types are numbered afresh, then the cut layout
+                // window (made once, kept hidden between uses) shows the work.
+                classifyParts(state_.work, state_.shell.language, state_.dialogs,
+                              [this] { scene_->recolourByType(); });
+                auto* cutLayout = findChild<kidori_main_Form*>();
+                if (!cutLayout)
+                    cutLayout = new kidori_main_Form(state_, this);
+                cutLayout->showForWork();
+            });
+        } else {
+            // The dimension drawing window comes later.
+            drawingButton->setEnabled(false);
+            drawingButton->setToolTip(qs(texts_.notYetAvailable));
+        }
         drawingButton->setMinimumWidth(160);
         grid->addWidget(drawingButton, row, 0);
         if (state_.shell.language.isJapanese())
@@ -418,9 +446,13 @@ QWidget* SubView::makeSaveTab() {
     return page;
 }
 
-void SubView::chooseWork(const QString& fileName) {
+void SubView::storeChosenWork(const QString& fileName) {
     flow_.selectedFolder = state_.shell.settings.currentWorkFolder;
     flow_.selectedWork = fileName.toStdString();
+}
+
+void SubView::chooseWork(const QString& fileName) {
+    storeChosenWork(fileName);
     SSTab1->setCurrentIndex(tabResize);
 }
 
@@ -439,11 +471,11 @@ void SubView::tabChanged(int index) {
     }
     if (leaving == TabLeaving::openWork)
         openChosenWork();
-    if (previous == tabChooseWork) {
+    if (previous == tabChooseWork)
         Label3->setText(qs(workLabel(state_.shell.language, state_.work.workName)));
-        size3d->setMinimum(sizeSliderMin);
-        size3d->setMaximum(sizeSliderMax(state_.design));
-    }
+    // The slider's range is set again on every change of tab.
+    size3d->setMinimum(sizeSliderMin);
+    size3d->setMaximum(sizeSliderMax(state_.design));
     currentTab_ = index;
 }
 
@@ -454,7 +486,7 @@ void SubView::openChosenWork() {
     // A work that cannot be read leaves an empty view and says why.
     const OpenWorkResult opened =
         hozokko::openChosenWork(state_, request, makeOpenWorkHooks(*scene_));
-    if (!opened.ok())
+    if (!opened.message.empty())
         state_.dialogs.showMessage(opened.message,
                                    text(state_.shell.language, {"エラーメッセージ", 185}),
                                    MessageIcon::warning);

@@ -43,6 +43,7 @@ public:
 public slots:
     // The browser's DobleClick: the work is chosen and tab 1 opens it.
     void chooseWork(const QString& fileName);
+    void storeChosenWork(const QString& fileName);
     // `Timer1`: the work turns one step.
     void rotationTick();
     // `Timer3`: a held "+" or "-" button repeats.

@@ -90,7 +90,14 @@ LaidStock oversized(int16_t material, int16_t part) {
     return {material, {{part, 0, 0, false, false, true}}};
 }
 
+// A size that is not a length at all (a damaged work) fits nowhere.
+bool isSize(double size) {
+    return std::isfinite(size) && size >= 0;
+}
+
 bool fitsSheet(double length, double width, const MaterialRecord& material) {
+    if (!isSize(length) || !isSize(width))
+        return false;
     const auto within = [](double size, double room) { return size <= room + sizeTolerance; };
     return (within(length, material.length) && within(width, material.width)) ||
            (within(width, material.length) && within(length, material.width));
@@ -223,7 +230,9 @@ std::vector<LaidStock> layOutLumber(const LayoutTables& layout, const MaterialPa
     std::vector<LaidStock> result;
     std::vector<int16_t> fitting;
     for (const int16_t part : group.parts) {
-        if (layout.layoutParts[slot(part)].length > material.length + sizeTolerance) {
+        const double length = layout.layoutParts[slot(part)].length;
+        if (!isSize(length) || !isSize(material.length) ||
+            length > material.length + sizeTolerance) {
             result.push_back(oversized(group.material, part));
             ++oversizedCount;
             continue;

@@ -248,18 +248,20 @@ TEST(OptimizePlacement, EmptyWorkGivesAnEmptyLayout) {
     EXPECT_TRUE(f.layout().layoutPresent) << "left as the window had it";
 }
 
-TEST(OptimizePlacement, PartLargerThanItsStockLiesAloneWithTheWarning) {
+TEST(OptimizePlacement, PartLargerThanItsStockOrDamagedLiesAloneWithTheWarning) {
     OptimizeFixture f;
     f.addPart(f.plywood, 2000, 1000, "huge");
     f.addPart(f.plywood, 500, 400, "small");
     f.addPart(f.twoByFour, 2400, 0, "long");
+    f.addPart(f.twoByFour, -30, 0, "damaged");
     const OptimizeSummary summary = f.optimize();
-    EXPECT_EQ(summary.oversizedParts, 2);
+    EXPECT_EQ(summary.oversizedParts, 3);
+    EXPECT_TRUE(f.laid("damaged").warning);
     EXPECT_TRUE(f.laid("huge").warning);
     EXPECT_TRUE(f.laid("long").warning);
     EXPECT_FALSE(f.laid("small").warning);
     EXPECT_NE(f.laid("huge").stock, f.laid("small").stock);
-    EXPECT_EQ(f.layout().stockCount, 3);
+    EXPECT_EQ(f.layout().stockCount, 4);
 }
 
 TEST(OptimizePlacement, CancelledRunLeavesThePreviousLayoutUntouched) {

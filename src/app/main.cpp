@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("hozokko");
     QApplication::setApplicationVersion(HOZOKKO_VERSION);
+    // Desktops match the window to the installed hozokko.desktop and its icon.
+    QGuiApplication::setDesktopFileName("hozokko");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Woodworking design tool for beginners");
@@ -64,12 +66,13 @@ int main(int argc, char** argv) {
     WidgetDialogs dialogs;
     ApplicationState state(dialogs);
     StartupEnvironment environment;
-    environment.programFolder = HOZOKKO_DEFAULT_DATA_DIR;
+    environment.programFolder = shippedDataFolder(HOZOKKO_DEFAULT_DATA_DIR);
     environment.language = *language;
     if (runStartup(state, environment).endProgram)
         return 1;
     substituteFonts(state.shell);
     state.samples.serverAddress = sampleServerAddress();
+    state.shell.webSite = processEnvironmentVariable("HOZOKKO_WEB_SITE");
 
     CurlWebComponents web;
     SubView window(state, web);

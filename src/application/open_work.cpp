@@ -52,6 +52,8 @@ OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
             result.error = request.rulesFile->string() + ": the rule file cannot be opened";
             return result;
         }
+    } else if (request.readOnly) {
+        // The rules stay those the work file carried.
     } else if (!readResizeRules(state.work, state.shell.settings.systemDataPath)) {
         const std::string path =
             ruleFilePath(state.shell.settings.systemDataPath, state.work.workFileName).string();
@@ -76,9 +78,15 @@ OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
 
     WorkTables& work = state.work;
     work.openedPartCount = work.partCount;
-    if (state.materials.materialCount() == 0)
-        loadMaterialMaster(state.materials, state.shell.settings.materialDataPath,
-                           state.shell.programFolder, state.shell.language, state.dialogs);
+    if (state.materials.materialCount() == 0) {
+        const ShellState& shell = state.shell;
+        if (request.readOnly)
+            readMaterialMaster(state.materials, shell.settings.materialDataPath,
+                               shell.programFolder, shell.language);
+        else
+            loadMaterialMaster(state.materials, shell.settings.materialDataPath,
+                               shell.programFolder, shell.language, state.dialogs);
+    }
     work.workTitle = work.workFileName;
     work.workModified = false;
     classifyParts(state.work, state.shell.language, state.dialogs, hooks.recolour);

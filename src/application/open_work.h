@@ -24,6 +24,10 @@ struct OpenWorkRequest {
     // A rule file named directly; by default the work's own rule file in
     // the program's data folder (written first when missing).
     std::optional<std::filesystem::path> rulesFile;
+    // For commands that only read: nothing is written in the data folder. A
+    // missing rule file leaves the work with the rules its file carries, a
+    // missing material master is made in memory only.
+    bool readOnly = false;
 };
 
 struct OpenWorkResult {

@@ -9,6 +9,7 @@
 #include "cutlayout/material_master.h"
 #include "cutlayout/palette_file.h"
 #include "shell/palette.h"
+#include "shell/texts.h"
 
 namespace hozokko {
 
@@ -45,12 +46,38 @@ bool loadLanguage(ApplicationState& app, const StartupEnvironment& environment,
     return false;
 }
 
+// The documents folder, created inside the home folder when missing. Without
+// it the program has nowhere of the user's own to keep its data: the user is
+// told in the interface's language and nothing is written anywhere.
+bool findDocuments(ApplicationState& app, const StartupEnvironment& environment) {
+    ShellState& shell = app.shell;
+    const DocumentsLocation location = locateDocumentsFolder(environment.variable);
+    if (location.path.empty()) {
+        app.dialogs.showMessage(text(shell.language, {"不正なIDが指定されました。",
+                                                      "The home folder (HOME) is not set or does "
+                                                      "not exist, so the program has nowhere to "
+                                                      "keep its data."}),
+                                {}, MessageIcon::none, MessageButtons::ok);
+        return false;
+    }
+    std::error_code error;
+    if (!location.exists)
+        std::filesystem::create_directories(toFilesystemPath(location.path), error);
+    if (error || !folderExists(toFilesystemPath(location.path))) {
+        app.dialogs.showMessage(text(shell.language, {"フォルダが存在しません。",
+                                                      "The documents folder cannot be created."}) +
+                                    "\n" + location.path,
+                                {}, MessageIcon::none, MessageButtons::ok);
+        return false;
+    }
+    shell.documentsFolder = location.path;
+    return true;
+}
+
 // Steps 6 to 9: the program's folders and the settings file.
-void setUpFolders(ApplicationState& app, const StartupEnvironment& environment,
-                  StartupOutcome& outcome) {
+void setUpFolders(ApplicationState& app, StartupOutcome& outcome) {
     ShellState& shell = app.shell;
     AppSettings& settings = shell.settings;
-    shell.documentsFolder = documentsFolder(app.dialogs, environment.variable);
     const std::string& documents = shell.documentsFolder;
 
     settings.systemDataPath = joinPath(documents, "\\hozokkoV2");
@@ -102,7 +129,11 @@ StartupOutcome runStartup(ApplicationState& app, const StartupEnvironment& envir
         readBrowserCommand(browserCommandText(environment.variable), environment.variable)
             .value_or(std::string());
 
-    setUpFolders(app, environment, outcome);
+    if (!findDocuments(app, environment)) {
+        outcome.endProgram = true;
+        return outcome;
+    }
+    setUpFolders(app, outcome);
 
     // The palette file lives beside app.sys, so it is read once the data
     // folder is known: read right after the defaults, the folder would still

@@ -28,8 +28,9 @@ struct StartupOutcome {
     LanguageLoadOutcome language;
     // The language file was missing and the built-in Japanese texts are used.
     bool builtInJapanese = false;
-    // The language file is damaged: its message (if any) has been shown and
-    // the program must end now; nothing after the language table has run.
+    // The program must end now, its message (if any) shown: the language
+    // file is damaged, or no documents folder of the user can be found or
+    // created (nothing has been written then).
     bool endProgram = false;
     SettingsReadOutcome settings;
 };

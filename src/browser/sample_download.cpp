@@ -99,9 +99,7 @@ void downloadWork(const SampleContext& context, WebComponents& web, const std::s
 
 std::string sampleServerAddress(const EnvironmentLookup& variable) {
     std::string address = variable("HOZOKKO_SAMPLE_SERVER");
-    if (address.empty())
-        address = defaultSampleServer;
-    if (!address.ends_with('/'))
+    if (!address.empty() && !address.ends_with('/'))
         address += '/';
     return address;
 }
@@ -164,6 +162,11 @@ SampleOffer checkNewSamples(const SampleContext& context, WebComponents& web) {
     const LanguageTable& language = context.shell.language;
     SampleOffer offer;
     offer.buttonCaption = text(language, texts::addNewWorks);
+    // Without a server there is nothing to ask and nothing to offer.
+    if (context.samples.serverAddress.empty()) {
+        offer.shown = false;
+        return offer;
+    }
     const std::string list = fetchText(context, web, context.samples.serverAddress + "index.txt");
     if (list.empty()) {
         offer.label = text(language, texts::listUnavailable);

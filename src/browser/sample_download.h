@@ -49,6 +49,8 @@ struct SampleOffer {
     std::string label;
     std::string buttonCaption;
     bool buttonEnabled = false;
+    // False when no sample server is configured: button and label stay hidden.
+    bool shown = true;
 };
 
 // Fetches the list, stores it as index.txt, reads update.txt (made when

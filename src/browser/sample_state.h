@@ -12,17 +12,15 @@ namespace hozokko {
 class Dialogs;
 struct ShellState;
 
-// Our own placeholder; HOZOKKO_SAMPLE_SERVER names the real one.
-inline constexpr const char* defaultSampleServer = "http://hozokko.example/samples/";
-
 struct NewWork {
     std::string date; // "yyyy/mm/dd", the day the work was added to the list
     std::string fileName;
 };
 
 struct SampleState {
-    // The sample folder on the server, ending in "/".
-    std::string serverAddress = defaultSampleServer;
+    // The sample folder on the server, ending in "/"; empty when none is
+    // configured, and then nothing is fetched.
+    std::string serverAddress;
     // Entry i of the list is newWorks[i - 1].
     std::vector<NewWork> newWorks;
     int16_t newWorkCount = 0;

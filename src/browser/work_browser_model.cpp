@@ -7,6 +7,7 @@
 
 #include "base/paths.h"
 #include "browser/browser_texts.h"
+#include "browser/sample_names.h"
 #include "browser/sample_state.h"
 #include "rules/resize_rule_file.h"
 #include "shell/shell_state.h"
@@ -164,7 +165,10 @@ void WorkBrowserModel::rebuild() {
         cell.row = (cell.index - 1) % rows;
         cell.thumbnail = thumbnails.find(fileName);
         cell.caption =
-            showFileNames_ ? fileName : readWorkName(shell_.settings.systemDataPath, fileName);
+            showFileNames_
+                ? fileName
+                : sampleDisplayName(shell_.language, fileName,
+                                    readWorkName(shell_.settings.systemDataPath, fileName));
         cell.isNew = isNewWork(samples_, fileName);
         if (cell.isNew)
             cell.caption = newMark + cell.caption;

@@ -7,6 +7,7 @@
 #include "shell/language_choice.h"
 #include "shell/language_table.h"
 #include "shell/palette.h"
+#include "shell/texts.h"
 #include "work/work_tables.h"
 
 namespace hozokko {
@@ -15,7 +16,7 @@ CliSession::CliSession() : state_(dialogs_) {}
 
 std::string CliSession::prepare(const CliOptions& options) {
     ShellState& shell = state_.shell;
-    shell.programFolder = HOZOKKO_DEFAULT_DATA_DIR;
+    shell.programFolder = shippedDataFolder(HOZOKKO_DEFAULT_DATA_DIR);
 
     const auto choice = parseLanguageChoice(options.language);
     if (!choice)
@@ -37,10 +38,16 @@ std::string CliSession::prepare(const CliOptions& options) {
     if (!options.dataDir.empty()) {
         settings.systemDataPath = normalizeSeparators(options.dataDir);
     } else {
-        const std::string documents = documentsFolder(dialogs_);
-        if (documents.empty())
-            return "the documents folder cannot be found; name a data folder with --data-dir";
-        settings.systemDataPath = joinPath(documents, "hozokkoV2");
+        // Only located, never created: a command that reads a work leaves
+        // the user's folders as they were.
+        const DocumentsLocation documents = locateDocumentsFolder();
+        if (documents.path.empty())
+            return text(shell.language,
+                        {"ホームフォルダ (HOME) がありません。--data-dir でデータフォルダを指定して"
+                         "ください",
+                         "the home folder (HOME) is not set or does not exist; name a data "
+                         "folder with --data-dir"});
+        settings.systemDataPath = joinPath(documents.path, "hozokkoV2");
     }
     settings.materialDataPath = settings.systemDataPath;
     settings.userDataPath = joinPath(settings.systemDataPath, "data");

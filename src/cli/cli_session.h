@@ -22,6 +22,7 @@ public:
     std::string prepare(const CliOptions& options);
 
     ApplicationState& state() { return state_; }
+    ConsoleDialogs& dialogs() { return dialogs_; }
 
 private:
     ConsoleDialogs dialogs_;

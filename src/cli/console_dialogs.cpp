@@ -7,8 +7,11 @@ namespace hozokko {
 
 DialogAnswer ConsoleDialogs::showMessage(const std::string& text, const std::string& title,
                                          MessageIcon, MessageButtons buttons) {
-    std::fprintf(stderr, "hozokko-cli: %s%s%s\n", title.c_str(), title.empty() ? "" : ": ",
-                 text.c_str());
+    std::string line = "hozokko-cli: " + title + (title.empty() ? "" : ": ") + text;
+    if (holding_)
+        held_.push_back(std::move(line));
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
     switch (buttons) {
     case MessageButtons::ok:
         return DialogAnswer::ok;
@@ -19,6 +22,17 @@ DialogAnswer ConsoleDialogs::showMessage(const std::string& text, const std::str
         return DialogAnswer::no;
     }
     return DialogAnswer::cancel;
+}
+
+void ConsoleDialogs::printHeldMessages() {
+    for (const std::string& line : held_)
+        std::fprintf(stderr, "%s\n", line.c_str());
+    dropHeldMessages();
+}
+
+void ConsoleDialogs::dropHeldMessages() {
+    held_.clear();
+    holding_ = false;
 }
 
 SaveFileAnswer ConsoleDialogs::askSaveFile(const SaveFileRequest&) {

@@ -2,6 +2,9 @@
 // question takes its safe answer, since nobody is there to click.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/dialogs.h"
 
 namespace hozokko {
@@ -17,6 +20,16 @@ public:
                                                const std::string& startFolder) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
+
+    // From now on messages are kept back (questions still take their safe
+    // answer) until they are printed or dropped.
+    void holdMessages() { holding_ = true; }
+    void printHeldMessages();
+    void dropHeldMessages();
+
+private:
+    bool holding_ = false;
+    std::vector<std::string> held_;
 };
 
 } // namespace hozokko

@@ -12,12 +12,14 @@
 #include "application/open_work.h"
 #include "base/item_writer.h"
 #include "cli/cli_session.h"
+#include "cli/help_text.h"
 #include "cli/layout_command.h"
 #include "cli/render_command.h"
-#include "cli/size_arguments.h"
 #include "cli/tables_json.h"
+#include "cli/work_arguments.h"
 #include "design/scene_builder.h"
 #include "design/scene_hooks.h"
+#include "platform/system.h"
 #include "work/work_file_writer.h"
 
 namespace {
@@ -26,23 +28,6 @@ using namespace hozokko;
 
 constexpr int exitBadInput = 1;
 constexpr int exitBadUsage = 2;
-
-int fail(const std::string& message) {
-    std::fprintf(stderr, "hozokko-cli: %s\n", message.c_str());
-    return exitBadInput;
-}
-
-struct WorkArguments {
-    std::string work;
-    std::string rules;
-    std::vector<double> sizes; // W, H, D typed into the size boxes
-};
-
-void addWorkArguments(CLI::App& command, WorkArguments& arguments, bool sizeRequired = false) {
-    command.add_option("WORK", arguments.work, "Work file (.dtz or .dtf)")->required();
-    command.add_option("--rules", arguments.rules, "Rule file to use instead of the work's own");
-    addSizeOption(command, arguments.sizes, sizeRequired);
-}
 
 // Writes the resized work in one of the two layouts, straight to the path.
 bool saveResized(ApplicationState& state, const std::string& path, bool firstEdition) {
@@ -60,34 +45,15 @@ bool saveResized(ApplicationState& state, const std::string& path, bool firstEdi
     return true;
 }
 
-// Opens the work as the main window does, with its 3D scene (the corners
-// come from the built meshes); prints what went wrong.
-bool openForCommand(CliSession& session, WorkScene& scene, const WorkArguments& arguments) {
-    const std::filesystem::path work(arguments.work);
-    OpenWorkRequest request;
-    request.folder = work.has_parent_path() ? work.parent_path().string() : ".";
-    request.fileName = work.filename().string();
-    if (!arguments.rules.empty())
-        request.rulesFile = arguments.rules;
-    const OpenWorkResult result =
-        openChosenWork(session.state(), request, makeOpenWorkHooks(scene));
-    if (!result.ok()) {
-        fail(result.error);
-        return false;
-    }
-    for (const std::string& warning : result.read.warnings)
-        std::fprintf(stderr, "hozokko-cli: warning: %s: %s\n", arguments.work.c_str(),
-                     warning.c_str());
-    applySizeArguments(session.state(), arguments.sizes, makeSceneHooks(scene));
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"hozokko-cli: the woodworking design tool for beginners, without a window"};
-    app.set_version_flag("--version", std::string("hozokko-cli ") + HOZOKKO_VERSION);
+    app.set_version_flag("--version",
+                         std::string("hozokko-cli ") + HOZOKKO_VERSION +
+                             "\nshipped data: " + shippedDataFolder(HOZOKKO_DEFAULT_DATA_DIR));
     app.require_subcommand(0, 1);
+    app.footer(cliHelpExamples);
 
     CliOptions options;
     app.add_option("--data-dir", options.dataDir,

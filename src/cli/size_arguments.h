@@ -16,8 +16,9 @@ struct ApplicationState;
 void addSizeOption(CLI::App& command, std::vector<double>& sizes, bool required = false);
 
 // Types W, H and D (in that order) into the new-size boxes and applies them.
-// A size the work's limits clamp is reported on standard error.
-void applySizeArguments(ApplicationState& state, const std::vector<double>& sizes,
+// A size the work's limits clamp is reported on standard error; true when
+// one was.
+bool applySizeArguments(ApplicationState& state, const std::vector<double>& sizes,
                         const SceneHooks& scene);
 
 } // namespace hozokko

@@ -122,6 +122,23 @@ MasterLoadResult loadMaterialMaster(MaterialTables& tables, const std::string& m
     return MasterLoadResult::created;
 }
 
+MasterLoadResult readMaterialMaster(MaterialTables& tables, const std::string& materialDataPath,
+                                    const std::string& programFolder,
+                                    const LanguageTable& language) {
+    const MasterFileState state =
+        readMasterFile(tables, toFilesystemPath(joinPath(materialDataPath, masterFileName)));
+    if (state == MasterFileState::loaded)
+        return MasterLoadResult::loaded;
+    if (state == MasterFileState::notCurrentFormat)
+        return MasterLoadResult::notCurrentFormat;
+    const char* templateName = language.isJapanese() ? japaneseTemplateName : otherTemplateName;
+    if (readMasterFile(tables, toFilesystemPath(joinPath(programFolder, templateName))) ==
+        MasterFileState::missing)
+        return MasterLoadResult::templateCopyFailed;
+    migrateOldMaterials(tables, materialDataPath);
+    return MasterLoadResult::created;
+}
+
 void migrateOldMaterials(MaterialTables& tables, const std::string& materialDataPath) {
     auto reader = ItemReader::open(toFilesystemPath(joinPath(materialDataPath, oldMasterFileName)));
     if (!reader)

@@ -27,6 +27,13 @@ MasterLoadResult loadMaterialMaster(MaterialTables& tables, const std::string& m
                                     const std::string& programFolder, const LanguageTable& language,
                                     Dialogs& dialogs);
 
+// The tables loadMaterialMaster would load, with nothing written and nobody
+// asked: the existing master, else the language's template with the old
+// materials taken over (`created` then means "made in memory only").
+MasterLoadResult readMaterialMaster(MaterialTables& tables, const std::string& materialDataPath,
+                                    const std::string& programFolder,
+                                    const LanguageTable& language);
+
 // Reads `materialDataPath`\Zairyo.dat (headerless six-item lines or
 // "[V2R100]" and nine-item lines) into the work's materials and appends
 // them to the master in the group "other". A missing file changes nothing.

@@ -108,8 +108,11 @@ bool revealsHiddenTools(bool leftButton, bool shift, bool control, bool alt) {
     return leftButton && shift && control && alt;
 }
 
-std::string makerPageAddress(const LanguageTable& language, MakerPage page) {
-    const std::string site = "https://hozokko.example/";
+std::string makerPageAddress(const LanguageTable& language, const std::string& webSite,
+                             MakerPage page) {
+    if (webSite.empty())
+        return {};
+    const std::string site = webSite.ends_with('/') ? webSite : webSite + "/";
     const std::string section = language.isJapanese() ? "ja/" : "en/";
     return site + section + (page == MakerPage::banner ? "samples/" : "");
 }

@@ -79,7 +79,8 @@ bool revealsHiddenTools(bool leftButton, bool shift, bool control, bool alt);
 
 // The maker's pages: the advertisement and the banner, by interface language.
 enum class MakerPage { advertisement, banner };
-std::string makerPageAddress(const LanguageTable& language, MakerPage page);
+std::string makerPageAddress(const LanguageTable& language, const std::string& webSite,
+                             MakerPage page);
 
 // How the system browser is started for an address: the configured browser
 // program with the address as its only argument. An empty program means the

@@ -10,9 +10,6 @@ namespace hozokko {
 
 namespace {
 
-constexpr const char* folderMissingMessage = "フォルダが存在しません。";
-constexpr const char* invalidRequestMessage = "不正なIDが指定されました。";
-
 std::string_view trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -85,24 +82,43 @@ std::string processEnvironmentVariable(const std::string& name) {
     return value ? std::string(value) : std::string();
 }
 
-std::string documentsFolder(Dialogs& dialogs, const EnvironmentLookup& variable) {
-    const std::string home = variable("HOME");
-    if (home.empty()) {
-        dialogs.showMessage(invalidRequestMessage, {}, MessageIcon::none, MessageButtons::okCancel);
+DocumentsLocation locateDocumentsFolder(const EnvironmentLookup& variable) {
+    std::string home = variable("HOME");
+    while (home.size() > 1 && home.back() == '/')
+        home.pop_back();
+    if (!isAbsolute(home) || !folderExists(home))
         return {};
-    }
     std::string configHome = variable("XDG_CONFIG_HOME");
     if (!isAbsolute(configHome))
         configHome = home + "/.config";
-    std::string folder = documentsEntry(std::filesystem::path(configHome) / "user-dirs.dirs", home)
-                             .value_or(home + "/Documents");
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    if (!folderExists(folder)) {
-        dialogs.showMessage(folderMissingMessage, {}, MessageIcon::none, MessageButtons::okCancel);
-        return {};
+    const auto trimmed = [](std::string folder) {
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        return folder;
+    };
+    // A configured folder elsewhere is used only when it is there: the
+    // program creates folders inside the home folder and nowhere else.
+    if (auto entry = documentsEntry(std::filesystem::path(configHome) / "user-dirs.dirs", home)) {
+        const std::string folder = trimmed(*entry);
+        const bool inside = folder == home || folder.starts_with(home + "/");
+        if (folderExists(folder))
+            return {folder, true};
+        if (inside && folder.find("/..") == std::string::npos)
+            return {folder, false};
     }
-    return folder;
+    const std::string folder = home + "/Documents";
+    return {folder, folderExists(folder)};
+}
+
+std::string shippedDataFolder(const std::string& builtIn) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = program.parent_path().parent_path() / "share" / "hozokko";
+        if (std::filesystem::is_regular_file(installed / "Language.txt", error))
+            return installed.lexically_normal().string();
+    }
+    return builtIn;
 }
 
 bool folderExists(const std::filesystem::path& path) {

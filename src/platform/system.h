@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dialogs.h"
-
 namespace hozokko {
 
 // Value of an environment variable; empty when it is unset.
@@ -19,12 +17,25 @@ using EnvironmentLookup = std::function<std::string(const std::string& name)>;
 // The process's own environment.
 std::string processEnvironmentVariable(const std::string& name);
 
-// The user's documents folder as configured now (XDG_DOCUMENTS_DIR in
-// user-dirs.dirs, else $HOME/Documents), without a trailing separator.
-// When it cannot be named or does not exist the user is told and the result
-// is empty.
-std::string documentsFolder(Dialogs& dialogs,
-                            const EnvironmentLookup& variable = processEnvironmentVariable);
+// Where the user's documents folder is, found without creating anything.
+struct DocumentsLocation {
+    // Empty when HOME is unset, relative or not an existing folder: then no
+    // folder of the user can be named.
+    std::string path;
+    bool exists = false;
+};
+
+// The user's documents folder by the freedesktop rules: XDG_DOCUMENTS_DIR of
+// user-dirs.dirs when it names an existing folder or one inside the home
+// folder, else $HOME/Documents; without a trailing separator.
+DocumentsLocation
+locateDocumentsFolder(const EnvironmentLookup& variable = processEnvironmentVariable);
+
+// The folder of the shipped data (language tables, material templates,
+// samples): share/hozokko beside the running program's bin/ folder when it
+// is installed, else `builtIn`, the data folder of the source tree the
+// program was built from.
+std::string shippedDataFolder(const std::string& builtIn);
 
 // True only when the path names an existing folder; any failure is false.
 bool folderExists(const std::filesystem::path& path);

@@ -38,6 +38,8 @@ struct ShellState {
     AppSettings settings;
     ColourPalette palette;
     std::string browserCommand;
+    // The program's web site (HOZOKKO_WEB_SITE); empty hides the link to it.
+    std::string webSite;
     std::string appTitle;
     std::string uiFontName;
     std::string uiFontNameProportional;

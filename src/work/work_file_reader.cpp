@@ -497,8 +497,7 @@ WorkReadResult readWorkFile(WorkDocument document, const ShellState& shell,
         readDimensionSection(context);
     if (tag.starts_with("V20"))
         readTreeSection(context);
-    std::string dataMarker;
-    read(dataMarker);
+    read(result.dataMarker);
     readPartRecords(context, layout);
 
     if (layout != Layout::v201)

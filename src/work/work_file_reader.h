@@ -27,6 +27,9 @@ struct WorkReadResult {
     std::string error;   // one line naming the file and the cause
     std::string tag;     // version tag, empty for the untagged oldest layout
     int badItems = 0;    // items that did not convert and were skipped
+    // The marker before the part records: "[data]" in every work file, so
+    // a file without it holds no work (a picture, an error page, noise).
+    std::string dataMarker;
     // Things the user should know although the work was read: records
     // beyond a table's capacity, an unknown version, a truncated file.
     std::vector<std::string> warnings;

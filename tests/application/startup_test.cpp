@@ -87,6 +87,54 @@ TEST_F(Startup, SettingsOfAnEarlierRunChooseTheWorksFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(documents + "/hozokkoV2/data/def"));
 }
 
+// Everything the program keeps is below the home folder, whatever state the
+// account is in: the folders of the whole temporary tree are listed before
+// and after, and all that was added lies inside the home.
+TEST_F(Startup, FreshHomeWithoutDocumentsGetsItsFoldersInsideTheHome) {
+    std::filesystem::remove_all(documents);
+    const auto outcome = runStartup(app, environment);
+    EXPECT_FALSE(outcome.endProgram);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(app.shell.settings.systemDataPath, documents + "/hozokkoV2");
+    EXPECT_TRUE(std::filesystem::is_regular_file(documents + "/hozokkoV2/app.sys"));
+    EXPECT_TRUE(std::filesystem::is_directory(documents + "/hozokkoV2/data/def"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path())) {
+        const std::string path = entry.path().string();
+        EXPECT_TRUE(path == home || path.starts_with(home + "/") ||
+                    path.starts_with((temp / "program").string()))
+            << path;
+    }
+}
+
+TEST_F(Startup, WithoutAUsableHomeTheUserIsToldInTheirLanguageAndNothingIsWritten) {
+    struct Case {
+        std::string home;
+        std::string message;
+    };
+    const std::string file = (temp / "a-file").string();
+    temp.write("a-file", "x");
+    for (const Case& c :
+         {Case{"", "The home folder (HOME)"}, Case{file, "The home folder (HOME)"}}) {
+        variables["HOME"] = c.home;
+        dialogs.messages.clear();
+        ApplicationState fresh{dialogs};
+        EXPECT_TRUE(runStartup(fresh, environment).endProgram) << c.home;
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.home;
+        EXPECT_TRUE(dialogs.messages[0].text.starts_with(c.message)) << dialogs.messages[0].text;
+        EXPECT_EQ(fresh.shell.settings.systemDataPath, "");
+    }
+    // A home whose documents folder cannot be made (a file stands in its way).
+    variables["HOME"] = (temp / "home2").string();
+    temp.write("home2/Documents", "not a folder");
+    dialogs.messages.clear();
+    ApplicationState blocked{dialogs};
+    EXPECT_TRUE(runStartup(blocked, environment).endProgram);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "The documents folder cannot be created.\n" + (temp / "home2/Documents").string());
+    EXPECT_FALSE(std::filesystem::exists(temp / "hozokkoV2"));
+}
+
 TEST_F(Startup, DamagedLanguageFileEndsTheProgramBeforeAnythingElse) {
     temp.write("program/Language.txt", "0,\"日本語\",\"EN\"\r\n113,\"確認\"");
     const auto outcome = runStartup(app, environment);

@@ -217,6 +217,25 @@ TEST(SampleDownloadTexts, TheOfferSpeaksEnglish) {
               "The connection to the server failed.\n404: Not Found");
 }
 
+// Without a configured server nothing is asked, nothing is written and the
+// offer stays out of sight: no failure line on every start.
+TEST(SampleDownloadTexts, NoServerNoRequestAndNothingShown) {
+    testing::SampleFixture fixture(true);
+    ScriptedWeb web;
+    fixture.state.samples.serverAddress =
+        sampleServerAddress([](const std::string&) { return std::string(); });
+    EXPECT_EQ(fixture.state.samples.serverAddress, "");
+    const SampleOffer offer = checkNewSamples(fixture.state.sampleContext(), web);
+    EXPECT_FALSE(offer.shown);
+    EXPECT_EQ(offer.label, "");
+    EXPECT_TRUE(web.requests.empty());
+    EXPECT_TRUE(web.createdComponents.empty());
+    EXPECT_TRUE(fixture.dialogs.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(fixture.samples() / "index.txt"));
+    EXPECT_EQ(sampleServerAddress([](const std::string&) { return std::string("http://h/s"); }),
+              "http://h/s/");
+}
+
 // A thumbnail is written as received, up to the largest picture accepted.
 TEST(SampleThumbnail, WrittenAsReceivedUpToTheLimit) {
     const struct {

@@ -128,6 +128,27 @@ TEST_F(WorkBrowser, CaptionsShowDisplayNamesOrFileNamesInTheSameOrder) {
     EXPECT_THAT(captions(model), ElementsAre("ST_a", "本棚"));
 }
 
+// The shipped samples keep their Japanese names in their rule files; the
+// English interface shows English ones, unless the user renamed the work.
+TEST(WorkBrowserNames, ShippedSamplesShowEnglishNamesInTheEnglishInterface) {
+    for (const bool english : {true, false}) {
+        testing::SampleFixture fixture(english);
+        WorkBrowserModel model{fixture.state.shell, fixture.state.samples, fixture.state.work};
+        for (const auto& [file, name] :
+             {std::pair{"ST_bookshelf.dtz", "本棚"}, std::pair{"ST_wine_rack.dtz", "私のラック"},
+              std::pair{"ST_own.dtz", "本棚"}}) {
+            fixture.temp.write(std::string("works/") + file, "\"[data]\"\r\n");
+            fixture.temp.write(std::string("data/def/") + file + "._",
+                               std::string("\"[H1.0.2]\"\r\n\"[Name.]\"\r\n\"") + name + "\"\r\n");
+        }
+        model.setFpath((fixture.temp / "works").string());
+        if (english)
+            EXPECT_THAT(captions(model), ElementsAre("Bookshelf", "本棚", "私のラック"));
+        else
+            EXPECT_THAT(captions(model), ElementsAre("本棚", "本棚", "私のラック"));
+    }
+}
+
 TEST_F(WorkBrowser, NewWorksOfTheListAreMarked) {
     addWork("ST_new.dtz", "新作");
     addWork("ST_old.dtz", "旧作");

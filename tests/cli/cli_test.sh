@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command-line tool as a script uses it: output, exit status, messages.
 set -u
-cli="$1"
+cli="$(realpath "$1")"
 data="$2"
 work_dir="$(mktemp -d)"
 trap 'rm -rf "$work_dir"' EXIT
@@ -181,6 +181,88 @@ check "the sample follows the typed width and repeats its shelves up to the limi
     'python3 -c "import json,sys; d=json.load(open(sys.argv[1])); \
 assert d[\"workSize\"][:2] == [800, 1800], d[\"workSize\"]; \
 assert d[\"partCount\"] - d[\"openedPartCount\"] >= 4" "$work_dir/sample.json"'
+
+# A fresh account: a home folder without Documents, no --data-dir, no --rules.
+# The sample's rules are found in def/ beside it, and the command writes
+# nothing at all: the home and the working folder stay empty.
+fresh_home="$work_dir/fresh-home"
+fresh_cwd="$work_dir/fresh-cwd"
+mkdir -p "$fresh_home" "$fresh_cwd"
+(cd "$fresh_cwd" && env -u XDG_CONFIG_HOME HOME="$fresh_home" "$cli" --language en show \
+    "$samples/ST_bookshelf.dtz" --size 900 1500 305.5 >"$work_dir/fresh.json" 2>"$work_dir/fresh.err")
+status=$?
+check "show on a fresh home finds the sample's rules beside it and resizes" \
+    '[ $status -eq 0 ] && [ ! -s "$work_dir/fresh.err" ] && python3 -c "import json,sys; \
+d=json.load(open(sys.argv[1])); assert d[\"workSize\"] == [900, 1500, 305.5], d[\"workSize\"]" \
+"$work_dir/fresh.json"'
+check "show on a fresh home writes nothing, in the home or the working folder" \
+    '[ -z "$(ls -A "$fresh_home" "$fresh_cwd" | grep -v :)" ]'
+
+# show, render and layout leave the data folder as they found it.
+mkdir -p "$work_dir/kept/data/def"
+cp "$samples/def/ST_wall_shelf.dtz._" "$work_dir/kept/data/def/"
+(cd "$work_dir/kept" && find . -exec ls -ld --time-style=+%s.%N {} + | sort) >"$work_dir/before"
+"$cli" --data-dir "$work_dir/kept" show "$samples/ST_bookshelf.dtz" >/dev/null 2>&1
+"$cli" --data-dir "$work_dir/kept" layout "$samples/ST_wall_shelf.dtz" >/dev/null 2>&1
+"$cli" --data-dir "$work_dir/kept" render "$samples/CH_stool.dtz" --png "$work_dir/kept-stool.png" \
+    >/dev/null 2>&1
+(cd "$work_dir/kept" && find . -exec ls -ld --time-style=+%s.%N {} + | sort) >"$work_dir/after"
+check "show, layout and render leave the data folder unchanged" \
+    'cmp -s "$work_dir/before" "$work_dir/after" && [ -s "$work_dir/kept-stool.png" ]'
+
+# --size on a work whose rules cannot be found: nothing could change.
+mkdir -p "$work_dir/lone"
+cp "$samples/ST_bookshelf.dtz" "$work_dir/lone/"
+"$cli" --data-dir "$work_dir/empty" --language en show "$work_dir/lone/ST_bookshelf.dtz" \
+    --size 900 1500 305.5 >"$work_dir/out" 2>"$work_dir/err"
+status=$?
+check "--size without rules exits 1 with one clear line and no JSON" \
+    '[ $status -eq 1 ] && [ "$(wc -l <"$work_dir/err")" -eq 1 ] && grep -q "no rule file" "$work_dir/err" && [ ! -s "$work_dir/out" ]'
+"$cli" --data-dir "$work_dir/empty" show "$work_dir/lone/ST_bookshelf.dtz" >/dev/null 2>"$work_dir/err"
+check "without rules and without --size the work still shows" '[ $? -eq 0 ] && [ ! -s "$work_dir/err" ]'
+
+# A clamped size warns; --strict turns the warning into a failure.
+"$cli" --data-dir "$work_dir/empty" --language en show "$samples/ST_bookshelf.dtz" \
+    --size 900 5000 305.5 >/dev/null 2>"$work_dir/err"
+check "a clamped size warns with the range in mm and exits 0" \
+    '[ $? -eq 0 ] && grep -q "^hozokko-cli: height 5000 mm is outside the work.s range [0-9.]*\.\.[0-9.]* mm; using [0-9.]* mm$" "$work_dir/err"'
+"$cli" --data-dir "$work_dir/empty" --language en show "$samples/ST_bookshelf.dtz" \
+    --size 900 5000 305.5 --strict >"$work_dir/out" 2>"$work_dir/err"
+check "--strict makes a clamped size exit 1" '[ $? -eq 1 ] && [ ! -s "$work_dir/out" ]'
+"$cli" --data-dir "$work_dir/empty" --language ja show "$samples/ST_bookshelf.dtz" \
+    --size 900 5000 305.5 >/dev/null 2>"$work_dir/err"
+check "the clamp warning follows --language ja" 'grep -q "^hozokko-cli: 高さ 5000 mm" "$work_dir/err"'
+
+# Bad input: a file that holds no work, a size that is no size.
+head -c 4096 /dev/urandom >"$work_dir/noise.dtz"
+for command in "show" "render --png $work_dir/noise.png" "layout --pdf $work_dir/noise.pdf"; do
+    "$cli" --data-dir "$work_dir/empty" --language en $command "$work_dir/noise.dtz" \
+        >"$work_dir/out" 2>"$work_dir/err"
+    status=$?
+    check "$command of a file that holds no work exits 1 with one line naming it" \
+        '[ $status -eq 1 ] && [ "$(wc -l <"$work_dir/err")" -eq 1 ] && grep -q "noise.dtz" "$work_dir/err" && [ ! -s "$work_dir/out" ] && [ ! -e "$work_dir/noise.png" ] && [ ! -e "$work_dir/noise.pdf" ]'
+    check "... in English only" '! LC_ALL=C grep -q -P "[^\x00-\x7f]" "$work_dir/err"'
+done
+"$cli" --data-dir "$work_dir/empty" --language en show "$samples/ST_bookshelf.dtz" \
+    --size 0 1 1 >"$work_dir/out" 2>"$work_dir/err"
+status=$?
+check "--size 0 exits 1 with a short line naming millimetres" \
+    '[ $status -eq 1 ] && [ "$(wc -c <"$work_dir/err")" -lt 120 ] && grep -q "greater than 0" "$work_dir/err"'
+check "nothing was written to the named data folder" '[ ! -e "$work_dir/empty" ]'
+
+# The examples of --help run as written from the repository folder (the
+# program path and /tmp/ stand for this build's and this test's own).
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+mkdir -p "$work_dir/example-home"
+"$cli" --help | sed -n 's|^  build/src/cli/hozokko-cli ||p' >"$work_dir/examples"
+check "--help shows examples" '[ "$(wc -l <"$work_dir/examples")" -ge 4 ]'
+while read -r example; do
+    (cd "$repo" && export HOME="$work_dir/example-home" && eval "\"\$cli\" ${example//\/tmp\//$work_dir/}" \
+        >/dev/null 2>"$work_dir/example.err")
+    status=$?
+    check "the --help example runs: $example" '[ $status -eq 0 ] && [ ! -s "$work_dir/example.err" ]'
+done <"$work_dir/examples"
+check "the examples wrote what they name" '[ -s "$work_dir/stool.png" ] && [ -s "$work_dir/cut-layout.pdf" ]'
 
 # Every shipped sample resized to its smallest and its largest size: the work
 # takes the typed size and stays centred on 7500.

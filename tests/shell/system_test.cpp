@@ -3,7 +3,6 @@
 
 #include <map>
 
-#include "platform/scripted_dialogs.h"
 #include "platform/system.h"
 #include "temp_folder.h"
 
@@ -30,10 +29,11 @@ protected:
         environment.values["HOME"] = home;
     }
 
+    DocumentsLocation locate() { return locateDocumentsFolder(environment.lookup()); }
+
     TempFolder temp;
     std::string home;
     FakeEnvironment environment;
-    ScriptedDialogs dialogs;
 };
 
 TEST_F(DocumentsFolder, ConfiguredFolderWithHomeExpanded) {
@@ -41,8 +41,9 @@ TEST_F(DocumentsFolder, ConfiguredFolderWithHomeExpanded) {
     temp.write("home/.config/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
                                               "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                               "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
-    EXPECT_EQ(documentsFolder(dialogs, environment.lookup()), home + "/Dokumente");
-    EXPECT_TRUE(dialogs.messages.empty());
+    const DocumentsLocation found = locate();
+    EXPECT_EQ(found.path, home + "/Dokumente");
+    EXPECT_TRUE(found.exists);
 }
 
 TEST_F(DocumentsFolder, ConfigHomeAndAbsolutePathWithoutTrailingSeparator) {
@@ -50,24 +51,38 @@ TEST_F(DocumentsFolder, ConfigHomeAndAbsolutePathWithoutTrailingSeparator) {
     std::filesystem::create_directories(documents);
     temp.write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + documents + "/\"\n");
     environment.values["XDG_CONFIG_HOME"] = (temp / "config").string();
-    EXPECT_EQ(documentsFolder(dialogs, environment.lookup()), documents);
+    EXPECT_EQ(locate().path, documents);
 }
 
 TEST_F(DocumentsFolder, WithoutConfigurationTheHomeDocumentsFolder) {
     std::filesystem::create_directories(home + "/Documents");
-    EXPECT_EQ(documentsFolder(dialogs, environment.lookup()), home + "/Documents");
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(locate().path, home + "/Documents");
+    EXPECT_TRUE(locate().exists);
 }
 
-TEST_F(DocumentsFolder, MissingFolderOrMissingHomeIsReportedAndEmpty) {
-    EXPECT_EQ(documentsFolder(dialogs, environment.lookup()), "");
-    environment.values.erase("HOME");
-    EXPECT_EQ(documentsFolder(dialogs, environment.lookup()), "");
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[0].text, "フォルダが存在しません。");
-    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::okCancel);
-    EXPECT_EQ(dialogs.messages[1].text, "不正なIDが指定されました。");
-    EXPECT_EQ(dialogs.messages[1].buttons, MessageButtons::okCancel);
+// A fresh account, a server or a container: the folder is named but not
+// there. Only folders inside the home folder are ever offered for creating.
+TEST_F(DocumentsFolder, MissingFoldersAreNamedInsideTheHomeOnly) {
+    EXPECT_EQ(locate().path, home + "/Documents");
+    EXPECT_FALSE(locate().exists);
+
+    temp.write("home/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papiers\"\n");
+    EXPECT_EQ(locate().path, home + "/Papiers");
+    EXPECT_FALSE(locate().exists);
+
+    for (const std::string& entry : {(temp / "elsewhere").string(), home + "/../outside"}) {
+        temp.write("home/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + entry + "\"\n");
+        EXPECT_EQ(locate().path, home + "/Documents") << entry;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home + "/Documents"));
+}
+
+TEST_F(DocumentsFolder, NoUsableHomeNamesNothing) {
+    for (const std::string& value :
+         {std::string(), std::string("relative/home"), (temp / "no-such-home").string()}) {
+        environment.values["HOME"] = value;
+        EXPECT_EQ(locate().path, "") << value;
+    }
 }
 
 TEST(FolderExists, OnlyExistingFolders) {

@@ -26,6 +26,7 @@ NewSamplesBar::NewSamplesBar(ApplicationState& state, WebComponents& web, QWidge
 
 void NewSamplesBar::checkNewSamples() {
     const SampleOffer offer = hozokko::checkNewSamples(state_.sampleContext(), web_);
+    setVisible(offer.shown);
     Label15->setText(QString::fromStdString(offer.label));
     Command18->setText(QString::fromStdString(offer.buttonCaption));
     Command18->setEnabled(offer.buttonEnabled);

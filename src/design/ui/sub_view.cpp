@@ -135,7 +135,12 @@ QWidget* SubView::makeTopBar() {
     auto* kokoku = button(texts_.makerLink, "kokoku");
     kokoku->setFlat(true);
     kokoku->setCursor(Qt::PointingHandCursor);
-    kokoku->setToolTip(qs(makerPageAddress(state_.shell.language, MakerPage::advertisement)));
+    const std::string site =
+        makerPageAddress(state_.shell.language, state_.shell.webSite, MakerPage::advertisement);
+    kokoku->setToolTip(qs(site));
+    // No address configured: no link that leads nowhere.
+    if (site.empty())
+        kokoku->hide();
     connect(kokoku, &QPushButton::clicked, this,
             [this] { openMakerPage(MakerPage::advertisement); });
     auto* layout = new QHBoxLayout(bar);
@@ -176,7 +181,9 @@ void SubView::saveThumbnail() {
 }
 
 void SubView::openMakerPage(MakerPage page) {
-    const std::string address = makerPageAddress(state_.shell.language, page);
+    const std::string address = makerPageAddress(state_.shell.language, state_.shell.webSite, page);
+    if (address.empty())
+        return;
     const BrowserLaunch launch = browserLaunch(state_.shell.browserCommand, address);
     if (launch.program.empty()) {
         QDesktopServices::openUrl(QUrl(qs(address)));

@@ -23,6 +23,9 @@ packages=(
     desktop-file-utils # the package test validates the desktop entry
     appstream          # ... and the AppStream metainfo
     file               # CPack finds the programs of the Debian package with it
+    poppler-utils      # reading printed PDF sheets back in the tests (pdftotext, pdfinfo)
+    cups               # a CUPS queue of the printing test's own
+    printer-driver-cups-pdf # the PDF printer behind that queue
 )
 
 missing=()

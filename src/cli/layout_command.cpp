@@ -11,14 +11,17 @@
 #include <fmt/format.h>
 
 #include "application/application_state.h"
+#include "base/date_time.h"
 #include "cli/tables_json.h"
 #include "cutlayout/cut_drawing.h"
 #include "cutlayout/cut_sequence.h"
 #include "cutlayout/layout_export.h"
 #include "cutlayout/layout_operations.h"
+#include "cutlayout/layout_pages.h"
 #include "cutlayout/optimize_placement.h"
 #include "cutlayout/pack_left.h"
 #include "cutlayout/placement.h"
+#include "design/main_window_flow.h"
 #include "platform/qt/surface_export.h"
 
 namespace hozokko {
@@ -63,6 +66,30 @@ void showFreshLayout(ApplicationState& state, PlacementState& placement) {
     layout.layoutPresent = true;
 }
 
+// A4 in the orientation asked for; a page image at 150 pixels per inch.
+constexpr double a4Long = 297;
+constexpr double a4Short = 210;
+constexpr double pageImagePixelsPerInch = 150;
+
+PrintPageSettings printSettings(const ApplicationState& state, const PlacementState& placement,
+                                const LayoutCommandOptions& options) {
+    PrintPageSettings settings;
+    settings.drawing = defaultDrawingSettings(state.shell);
+    settings.rowSpacing = placement.rowSpacing;
+    settings.printWidth =
+        options.printWidth > 0 ? options.printWidth : openingPrintWidth(state.layout);
+    settings.landscape = !options.portrait;
+    for (const std::string& scheme : options.schemes) {
+        settings.schemes.singleColour |= scheme == "mono";
+        settings.schemes.blackAndWhite |= scheme == "bw";
+        settings.schemes.pattern |= scheme == "pattern";
+    }
+    settings.workTitle = state.work.workTitle;
+    settings.caption = mainWindowCaption(state.shell.language, state.shell.appTitle);
+    settings.printed = DateTime::now();
+    return settings;
+}
+
 // "最適化配置" over the fresh layout: what it saved, for the JSON.
 nlohmann::ordered_json optimizeLayout(ApplicationState& state, PlacementState& placement,
                                       double timeLimit) {
@@ -105,10 +132,25 @@ void addLayoutOptions(CLI::App& command, LayoutCommandOptions& options) {
         ->needs(optimize);
     command.add_flag(
         "--cuts", options.cuts,
-        "List the cut sequence of the boards in the JSON and number it on the drawing");
-    command.add_option("--pdf", options.pdf, "Draw the layout on A4 landscape sheets into a PDF");
+        "List the cut sequence of the boards in the JSON and number it on the whole-layout "
+        "PNG or SVG");
+    command.add_option("--pdf", options.pdf, "Write the printed pages (A4) into a PDF");
     command.add_option("--svg", options.svg, "Draw the whole layout into an SVG image");
-    command.add_option("--png", options.png, "Draw the whole layout into a PNG image");
+    command.add_option("--png", options.png,
+                       "Draw the whole layout, or with --page one printed page, into a PNG image");
+    command.add_option("--page", options.page, "The printed page --png draws (from 1)")
+        ->check(CLI::PositiveNumber);
+    command.add_flag("--portrait", options.portrait,
+                     "Print on portrait sheets (default landscape)");
+    command
+        .add_option("--scheme", options.schemes,
+                    "Colour scheme of the printed pages: mono, bw, pattern (combinable)")
+        ->check(CLI::IsMember({"mono", "bw", "pattern"}));
+    command
+        .add_option("--print-width", options.printWidth,
+                    "Layout millimetres one page shows across (300 to 10000); default "
+                    "the longest stock and 200")
+        ->check(CLI::Range(smallestPrintWidth, largestPrintWidth));
 }
 
 int runLayoutCommand(ApplicationState& state, const LayoutCommandOptions& options) {
@@ -144,7 +186,32 @@ int runLayoutCommand(ApplicationState& state, const LayoutCommandOptions& option
         if (options.cuts)
             drawCuts(surface, layout, cuts, placement.kerf, settings.numberFont.face);
     };
-    if (!options.png.empty()) {
+    const PrintPageSettings print = printSettings(state, placement, options);
+    const double sheetWidth = options.portrait ? a4Short : a4Long;
+    const double sheetHeight = options.portrait ? a4Long : a4Short;
+    if (options.page > 0 || !options.pdf.empty())
+        prepareRows(layout, placement);
+    if (!options.png.empty() && options.page > 0) {
+        const auto pixels = [](double millimetres) {
+            return static_cast<int>(std::lround(millimetres / 25.4 * pageImagePixelsPerInch));
+        };
+        const int width = pixels(sheetWidth);
+        const int height = pixels(sheetHeight);
+        int pages = 0;
+        measureOnSurface(width, height, pageImagePixelsPerInch, [&](Surface& surface) {
+            pages = pageCount(surface, layout, state.materials, state.shell, print);
+        });
+        if (options.page > std::max(pages, 1)) {
+            report(fmt::format("{}: there is no page {}; the layout has {} page(s)", options.png,
+                               options.page, pages));
+            return exitBadInput;
+        }
+        const auto drawPage = [&](Surface& surface) {
+            renderPage(surface, layout, state.materials, state.shell, print, options.page, false);
+        };
+        if (!report(writePng(options.png, width, height, pageImagePixelsPerInch, drawPage)))
+            return exitBadInput;
+    } else if (!options.png.empty()) {
         const ImageFrame frame = imageFrame(layout, placement);
         if (!report(
                 writePng(options.png, frame.width, frame.height, imagePixelsPerInch, drawWhole)))
@@ -157,25 +224,13 @@ int runLayoutCommand(ApplicationState& state, const LayoutCommandOptions& option
             return exitBadInput;
     }
     if (!options.pdf.empty()) {
-        LayoutSheets sheets(layout, placement, state.materials, state.shell, settings,
-                            state.work.workTitle);
         PdfPageSetup setup;
+        setup.widthMillimetres = sheetWidth;
+        setup.heightMillimetres = sheetHeight;
         setup.title = state.work.workTitle;
-        int sheetCount = 0;
-        const auto drawSheet = [&](Surface& surface, int page) {
-            if (page == 1)
-                sheetCount = sheets.plan(surface);
-            sheets.drawSheet(surface, page);
-            if (options.cuts) {
-                const LayoutSheet& sheet = sheets.sheets()[static_cast<std::size_t>(page - 1)];
-                drawCuts(surface, layout, cuts, placement.kerf, settings.numberFont.face,
-                         [&sheet](int16_t stock) {
-                             return stock >= sheet.firstStock && stock <= sheet.lastStock;
-                         });
-            }
-            return page < sheetCount;
-        };
-        if (!report(writePdf(options.pdf, setup, drawSheet)))
+        if (!report(writePdf(options.pdf, setup, [&](Surface& surface, int page) {
+                return drawPrintedPage(surface, layout, state.materials, state.shell, print, page);
+            })))
             return exitBadInput;
     }
     return 0;

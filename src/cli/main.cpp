@@ -12,6 +12,7 @@
 #include "application/open_work.h"
 #include "base/item_writer.h"
 #include "cli/cli_session.h"
+#include "cli/drawing_command.h"
 #include "cli/help_text.h"
 #include "cli/layout_command.h"
 #include "cli/render_command.h"
@@ -88,6 +89,13 @@ int main(int argc, char** argv) {
     addWorkArguments(*render, renderArguments);
     addRenderOptions(*render, renderOptions);
 
+    WorkArguments drawingArguments;
+    DrawingCommandOptions drawingOptions;
+    CLI::App* drawing = app.add_subcommand(
+        "drawing", "Draw the dimension drawing's printed sheet, with the work's dimension lines");
+    addWorkArguments(*drawing, drawingArguments);
+    addDrawingOptions(*drawing, drawingOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -136,6 +144,11 @@ int main(int argc, char** argv) {
         if (!openForCommand(session, scene, layoutArguments))
             return exitBadInput;
         return runLayoutCommand(session.state(), layoutOptions);
+    }
+    if (*drawing) {
+        if (!openForCommand(session, scene, drawingArguments))
+            return exitBadInput;
+        return runDrawingCommand(session.state(), drawingOptions);
     }
     return 0;
 }

@@ -30,8 +30,6 @@ LayoutWindowTexts layoutWindowTexts(const LanguageTable& l) {
     t.closeSettings = text(l, {"閉じる↑", 103});
     t.printFrame = text(l, {"印刷", 317});
     t.preview = text(l, {"プレビュー", 340});
-    t.previewNotYet =
-        text(l, {"この機能は次の版で使えるようになります。", "This comes in a later version."});
     t.back = text(l, {"戻る", 315});
     t.addStock = text(l, {"追加", 331});
     t.changeStock = text(l, {"変更", 332});

@@ -14,7 +14,7 @@ struct LayoutWindowTexts {
     std::string zoomFrame, fit, fitTip;
     std::string editFrame, autoPlace, packLeft, undo, redo, undoTip, redoTip;
     std::string settingsFrame, openSettings, closeSettings;
-    std::string printFrame, preview, previewNotYet;
+    std::string printFrame, preview;
     std::string back;
     std::string addStock, changeStock, deleteStock;
     std::string addStockTip, changeStockTip, deleteStockTip;

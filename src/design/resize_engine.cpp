@@ -18,12 +18,6 @@ namespace hozokko {
 namespace {
 
 constexpr float worldCentre = 7500.0f;
-constexpr float boxStart = 9999999.0f;
-
-float& axisOf(Point3& point, int axis) {
-    return axis == 0 ? point.x : axis == 1 ? point.y : point.z;
-}
-
 float axisOf(const Point3& point, int axis) {
     return axis == 0 ? point.x : axis == 1 ? point.y : point.z;
 }
@@ -166,8 +160,9 @@ void applyAllRules(WorkTables& work, DesignState& design, const SceneHooks& scen
 
 void computeWorkBox(WorkTables& work, DesignState& design) {
     if (work.partCount == 0) {
-        design.boxMin = {6750, 6750, 6750};
-        design.boxMax = {8250, 8250, 8250};
+        const WorkBox box = cornerBox(work);
+        design.boxMin = box.min;
+        design.boxMax = box.max;
         design.viewCentre = {worldCentre, worldCentre, worldCentre};
     } else if (design.centreOnCurrentPart && work.currentPart >= 1 &&
                work.currentPart <= work.partCount) {
@@ -176,23 +171,10 @@ void computeWorkBox(WorkTables& work, DesignState& design) {
                              snapToGrid((part.startY + part.endY) / 2),
                              snapToGrid((part.startZ + part.endZ) / 2)};
     } else {
-        Point3 low{boxStart, boxStart, boxStart};
-        Point3 high{-boxStart, -boxStart, -boxStart};
-        for (int i = 1; i <= work.partCount; ++i) {
-            const PartRecord& part = work.parts[static_cast<std::size_t>(i)];
-            if (part.deleted != 0)
-                continue;
-            for (const Point3& corner : part.corners) {
-                for (int axis = 0; axis < 3; ++axis) {
-                    const float value = axisOf(corner, axis);
-                    axisOf(low, axis) = std::min(axisOf(low, axis), value);
-                    axisOf(high, axis) = std::max(axisOf(high, axis), value);
-                }
-            }
-        }
+        const WorkBox box = cornerBox(work);
         design.viewCentre = {worldCentre, worldCentre, worldCentre};
-        design.boxMin = {snapToGrid(low.x), snapToGrid(low.y), snapToGrid(low.z)};
-        design.boxMax = {snapToGrid(high.x), snapToGrid(high.y), snapToGrid(high.z)};
+        design.boxMin = box.min;
+        design.boxMax = box.max;
     }
     const Point3& centre = design.workCentre;
     for (float value : {centre.x, centre.y, centre.z}) {

@@ -26,6 +26,7 @@ DrawCall RecordingSurface::record(DrawCall::Kind kind) const {
     call.fill = fill();
     call.font = font();
     call.textColour = textColour();
+    call.clip = deviceClip();
     return call;
 }
 

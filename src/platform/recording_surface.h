@@ -2,6 +2,7 @@
 // the drawing state it was made in, so tests can check what was drawn.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ struct DrawCall {
     FillRule rule = FillRule::winding;
     Font font;
     Colour textColour = blackColour;
+    // The clip the call was drawn under; none when unclipped.
+    std::optional<DeviceRect> clip;
 };
 
 // Text metric: a line is one em high (the font's points at the vertical

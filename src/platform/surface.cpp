@@ -1,6 +1,8 @@
 // The user-to-device mapping and the user-unit drawing calls of every surface.
 #include "platform/surface.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace hozokko {
@@ -79,6 +81,19 @@ double Surface::textHeight() const {
 
 void Surface::clear() {
     clearDevice();
+}
+
+void Surface::setClip(double left, double top, double width, double height) {
+    const SurfacePoint a = toDevice(left, top);
+    const SurfacePoint b = toDevice(left + width, top + height);
+    deviceClip_ = DeviceRect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                             std::abs(b.y - a.y)};
+    deviceClipChanged();
+}
+
+void Surface::clearClip() {
+    deviceClip_.reset();
+    deviceClipChanged();
 }
 
 } // namespace hozokko

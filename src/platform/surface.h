@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,16 @@ struct DeviceSize {
     double heightPixels() const { return heightTwips * pixelsPerInchY / twipsPerInch; }
 
     static DeviceSize fromPixels(double width, double height, double pixelsPerInch);
+};
+
+// A rectangle in device pixels.
+struct DeviceRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+
+    bool operator==(const DeviceRect&) const = default;
 };
 
 // The user coordinates of the surface: its left and top edge and its extent.
@@ -134,6 +145,12 @@ public:
     // Paints the whole device in the back colour.
     void clear();
 
+    // Drawing is cut off outside the rectangle (user units at the current
+    // scale) until the clip is cleared: one view among several on a sheet.
+    void setClip(double left, double top, double width, double height);
+    void clearClip();
+    const std::optional<DeviceRect>& deviceClip() const { return deviceClip_; }
+
     // Device pixels: what a backend provides.
     virtual void drawDeviceLine(const SurfacePoint& from, const SurfacePoint& to) = 0;
     virtual void drawDevicePolyline(std::span<const SurfacePoint> points) = 0;
@@ -145,6 +162,11 @@ public:
     virtual double deviceTextHeight() const = 0;
     virtual void clearDevice() = 0;
 
+protected:
+    // Told when the clip changes; a backend that can clip applies
+    // `deviceClip()`. Without it a surface draws unclipped.
+    virtual void deviceClipChanged() {}
+
 private:
     DeviceSize device_;
     UserScale scale_;
@@ -154,6 +176,7 @@ private:
     Font font_;
     Colour textColour_ = blackColour;
     Colour backColour_ = whiteColour;
+    std::optional<DeviceRect> deviceClip_;
 };
 
 } // namespace hozokko

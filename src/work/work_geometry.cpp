@@ -37,6 +37,26 @@ Point3 centreOfCentreLines(const WorkTables& work) {
     return centre;
 }
 
+WorkBox cornerBox(const WorkTables& work) {
+    if (work.partCount == 0)
+        return {{6750, 6750, 6750}, {8250, 8250, 8250}};
+    Point3 low{boxStart, boxStart, boxStart};
+    Point3 high{-boxStart, -boxStart, -boxStart};
+    const int count = std::min(work.partCount, WorkTables::capacity);
+    for (int i = 1; i <= count; ++i) {
+        const PartRecord& part = work.parts[static_cast<std::size_t>(i)];
+        if (part.deleted != 0)
+            continue;
+        for (const Point3& corner : part.corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y), std::min(low.z, corner.z)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y),
+                    std::max(high.z, corner.z)};
+        }
+    }
+    return {{snapToGrid(low.x), snapToGrid(low.y), snapToGrid(low.z)},
+            {snapToGrid(high.x), snapToGrid(high.y), snapToGrid(high.z)}};
+}
+
 void shiftCentreLines(WorkTables& work, const Point3& offset) {
     const int count = std::min(work.partCount, WorkTables::capacity);
     for (int i = 1; i <= count; ++i) {

@@ -87,6 +87,33 @@ check "layout --png writes a PNG image" \
     'python3 -c "import sys; assert open(sys.argv[1], \"rb\").read(8) == b\"\\x89PNG\\r\\n\\x1a\\n\"" \
 "$work_dir/layout.png"'
 
+# The printed pages: every page in the PDF, one page as an image.
+"$cli" --data-dir "$work_dir/data" --language ja layout "$data/bench.dtz" \
+    --rules "$data/bench.rules" --pdf "$work_dir/pages.pdf" --png "$work_dir/page2.png" \
+    --page 2 --scheme bw --scheme pattern >/dev/null 2>"$work_dir/err"
+status=$?
+check "layout --pdf --png --page exits 0 quietly" '[ $status -eq 0 ] && [ ! -s "$work_dir/err" ]'
+check "layout --pdf writes the two printed pages" \
+    '[ "$(pdfinfo "$work_dir/pages.pdf" | sed -n "s/^Pages: *//p")" = 2 ]'
+check "the PDF text reads back as drawn, title, material list and total" \
+    'pdftotext "$work_dir/pages.pdf" "$work_dir/pages.txt" &&
+grep -q "木取り図" "$work_dir/pages.txt" && ! grep -q "⽊" "$work_dir/pages.txt" &&
+grep -q "Page:2/2" "$work_dir/pages.txt" && grep -q "＠2,980" "$work_dir/pages.txt" &&
+grep -q "材料代合計" "$work_dir/pages.txt"'
+check "layout --png --page writes a page image" \
+    'python3 -c "import sys; assert open(sys.argv[1], \"rb\").read(8) == b\"\\x89PNG\\r\\n\\x1a\\n\"" \
+"$work_dir/page2.png"'
+"$cli" --data-dir "$work_dir/data" --language en layout "$data/bench.dtz" \
+    --rules "$data/bench.rules" --portrait --print-width 899 --pdf "$work_dir/portrait.pdf" \
+    >/dev/null 2>&1
+check "layout --portrait writes upright pages" \
+    'pdfinfo "$work_dir/portrait.pdf" | grep -q "Page size: *595.* x 842"'
+"$cli" --data-dir "$work_dir/data" layout "$data/bench.dtz" --rules "$data/bench.rules" \
+    --png "$work_dir/page9.png" --page 9 >/dev/null 2>"$work_dir/err"
+status=$?
+check "layout --page beyond the last page exits 1 naming the page count, writing nothing" \
+    '[ $status -eq 1 ] && grep -q "has 2 page" "$work_dir/err" && [ ! -e "$work_dir/page9.png" ]'
+
 "$cli" --data-dir "$work_dir/data" layout "$data/shelf.dtz" --rules "$data/shelf.rules" \
     >"$work_dir/out" 2>"$work_dir/err"
 status=$?
@@ -168,6 +195,44 @@ check "render into a missing folder exits 1 naming the file" \
     '[ $? -eq 1 ] && grep -q "no folder/x.png" "$work_dir/err"'
 "$cli" render "$data/bench.dtz" --view bottom --png "$work_dir/x.png" >/dev/null 2>&1
 check "an unknown view exits 2" '[ $? -eq 2 ]'
+
+# drawing: the dimension drawing's printed sheet with the work's own
+# dimension lines (a front-view width and a top-view depth) and header.
+"$cli" --data-dir "$work_dir/data" --language ja drawing "$data/shelf-drawing.dtz" \
+    --rules "$data/shelf.rules" >"$work_dir/drawing.json" 2>"$work_dir/drawing.err"
+check "drawing without files prints the views and the dimension lines as JSON" \
+    '[ $? -eq 0 ] && python3 -c "import json,sys; d=json.load(open(sys.argv[1])); \
+assert d[\"dimensionCount\"] == 2; assert [l[\"value\"] for l in d[\"dimensionLines\"]] == [600, 89]; \
+assert [v[\"window\"][\"width\"] for v in d[\"views\"]] == [660, 660, 660]; \
+assert [v[\"snapPoints\"] for v in d[\"views\"]] == [4, 4, 4]; \
+assert d[\"WorkHeader\"][\"author\"] == \"山田\"" "$work_dir/drawing.json"'
+"$cli" --data-dir "$work_dir/data" --language ja drawing "$data/shelf-drawing.dtz" \
+    --rules "$data/shelf.rules" --pdf "$work_dir/drawing.pdf" --svg "$work_dir/drawing.svg" \
+    --png "$work_dir/drawing.png" >"$work_dir/out" 2>"$work_dir/drawing.err"
+status=$?
+check "drawing exits 0 and writes the sheet as PDF, SVG and a 1754 x 1240 PNG" \
+    '[ $status -eq 0 ] && [ ! -s "$work_dir/out" ] && head -c 5 "$work_dir/drawing.pdf" | grep -q "%PDF-" && \
+grep -q "<svg" "$work_dir/drawing.svg" && python3 -c "import struct,sys; b=open(sys.argv[1], \"rb\").read(24); \
+assert struct.unpack(\">II\", b[16:24]) == (1754, 1240)" "$work_dir/drawing.png"'
+if command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null; then
+    check "the PDF is one A4 landscape page" \
+        'pdfinfo "$work_dir/drawing.pdf" | grep -Eq "^Pages: +1$" && \
+pdfinfo "$work_dir/drawing.pdf" | grep -Eq "^Page size: +(842|841.89) x (595|595.28) pts \(A4\)"'
+    # The text map of the PDF gives some ideographs as the radicals that
+    # share their glyphs; the compatibility form brings them back.
+    check "the PDF's text holds the heading, the print date, the author, the notes and the values" \
+        'pdftotext "$work_dir/drawing.pdf" - | python3 -c "import sys, unicodedata, datetime; \
+t = unicodedata.normalize(\"NFKC\", sys.stdin.read()); \
+want = [\"小さな棚\", \"作成日: \" + datetime.date.today().strftime(\"%Y/%m/%d\"), \"作成者: 山田\", \
+\"ビスは35mm\", \"600.0\", \"89.0\", \"簡単木工作図ツール\"]; \
+missing = [w for w in want if w not in t]; assert not missing, (missing, t)"'
+else
+    echo "skipped: the PDF's pages and text (pdfinfo and pdftotext are not installed)"
+fi
+"$cli" --data-dir "$work_dir/data" drawing "$data/shelf-drawing.dtz" --rules "$data/shelf.rules" \
+    --pdf "$work_dir/no folder/x.pdf" >/dev/null 2>"$work_dir/err"
+check "drawing into a missing folder exits 1 naming the file" \
+    '[ $? -eq 1 ] && grep -q "no folder/x.pdf" "$work_dir/err"'
 
 # A shipped sample shown at a typed size: the width follows, a height above the
 # work's limit is clamped with a message, and the shelves repeat to fill it.

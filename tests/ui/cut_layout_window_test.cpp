@@ -142,8 +142,7 @@ private slots:
             QVERIFY(state.layout.layoutParts[static_cast<std::size_t>(i)].y >= 0);
         QVERIFY(state.layout.layoutPresent);
         QCOMPARE(form->findChild<QLabel*>("titleLabel")->text(), QString("ST_bookshelf"));
-        QVERIFY(!form->findChild<QPushButton*>("previewButton")->isEnabled());
-        QVERIFY(!form->findChild<QPushButton*>("previewButton")->toolTip().isEmpty());
+        QVERIFY(form->findChild<QPushButton*>("previewButton")->isEnabled());
 
         // "戻る" hides the window; the button shows it again with its state.
         form->findChild<QPushButton*>("backButton")->click();
@@ -396,7 +395,6 @@ private slots:
         testing::LayoutFixture empty;
         kidori_main_Form form(*empty.state);
         form.showForWork();
-        QVERIFY(!form.findChild<QPushButton*>("previewButton")->isEnabled());
         form.preview();
         QCOMPARE(empty.dialogs.messages.size(), std::size_t{1});
         QCOMPARE(empty.dialogs.messages[0].text, std::string("データがありません。"));

@@ -98,8 +98,7 @@ private slots:
         QCOMPARE(shelf.child<QLabel>("Label3")->text(), QString("作品名 : 小さな棚"));
         QCOMPARE(shelf.child<QLineEdit>("Text1")->text(), QString("ST_shelf"));
         QVERIFY(hasNonWhitePixel(shelf.window.view()->grab().toImage()));
-        QVERIFY(!shelf.child<QPushButton>("Command1")->isEnabled());
-        QVERIFY(!shelf.child<QPushButton>("Command1")->toolTip().isEmpty());
+        QVERIFY(shelf.child<QPushButton>("Command1")->isEnabled());
 
         // Back to the works and the same work again: nothing is reopened.
         shelf.fixture.state.work.currentPart = 1;

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "application/application_state.h"
+#include "cutlayout/ui/kidori_print_form.h"
 #include "cutlayout/ui/kidori_zairyo_form.h"
 #include "cutlayout/ui/layout_canvas.h"
 #include "cutlayout/ui/layout_settings_panel.h"
@@ -149,9 +150,6 @@ QWidget* kidori_main_Form::makeToolbar() {
     layout->addWidget(settingsGroup_);
 
     auto* preview = button(texts_.preview, "previewButton");
-    // The print preview comes later; until then the button says so.
-    preview->setEnabled(false);
-    preview->setToolTip(qs(texts_.previewNotYet));
     connect(preview, &QPushButton::clicked, this, &kidori_main_Form::preview);
     layout->addWidget(group(texts_.printFrame, preview));
 
@@ -421,8 +419,13 @@ void kidori_main_Form::changeStockClicked() {
 }
 
 void kidori_main_Form::preview() {
-    if (const auto refusal = session_.previewRefusal())
+    if (const auto refusal = session_.previewRefusal()) {
         state_.dialogs.showMessage(*refusal, {}, MessageIcon::information);
+        return;
+    }
+    kidori_print_Form form(state_, session_, this);
+    form.setWindowState(Qt::WindowMaximized);
+    form.exec();
 }
 
 void kidori_main_Form::resizeEvent(QResizeEvent* event) {

@@ -36,6 +36,8 @@
 #include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "design/ui/work_view.h"
+#include "drawings/ui/sunposen_form.h"
+#include "drawings/ui/system_printers.h"
 #include "shell/texts.h"
 #include "work/work_save.h"
 #include "work/work_tables.h"
@@ -422,11 +424,23 @@ QWidget* SubView::makeDrawingsTab() {
             grid->addWidget(label(note), row, 1);
         ++row;
     }
+    auto* dimensionButton = frame->findChild<QPushButton*>("Command1");
+    dimensionButton->setEnabled(true);
+    dimensionButton->setToolTip({});
+    connect(dimensionButton, &QPushButton::clicked, this, &SubView::openDimensionDrawing);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(label(texts_.drawingsPrompt, "Label10"));
     layout->addWidget(frame);
     layout->addStretch(1);
     return page;
+}
+
+void SubView::openDimensionDrawing() {
+    if (!printers_)
+        printers_ = std::make_unique<SystemPrinters>(state_.shell.language, state_.dialogs, this);
+    if (!Sunposen_Form)
+        Sunposen_Form = new SunposenForm(state_, *printers_, this);
+    Sunposen_Form->showModally();
 }
 
 QWidget* SubView::makeSaveTab() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "design/main_window_flow.h"
 
@@ -22,6 +23,8 @@ namespace hozokko {
 
 struct ApplicationState;
 class WebComponents;
+class SunposenForm;
+class SystemPrinters;
 class WorkChooserPage;
 class WorkScene;
 class WorkView;
@@ -80,6 +83,8 @@ private:
     void saveThumbnail();
     void centringChanged(bool on);
     void openMakerPage(MakerPage page);
+    // "寸法図": the dimension drawing, modal.
+    void openDimensionDrawing();
 
     ApplicationState& state_;
     MainWindowTexts texts_;
@@ -112,6 +117,11 @@ private:
 
     QTimer* Timer1 = nullptr; // the turning view
     QTimer* Timer3 = nullptr; // press-and-hold of "+" and "-"
+
+    // The dimension drawing stays loaded between openings; the printers and
+    // the one chosen last serve every printout.
+    QPointer<SunposenForm> Sunposen_Form;
+    std::unique_ptr<SystemPrinters> printers_;
 };
 
 } // namespace hozokko

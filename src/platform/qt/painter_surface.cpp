@@ -71,6 +71,11 @@ QFont painterFont(const Font& font) {
 PainterSurface::PainterSurface(QPainter& painter, const DeviceSize& device)
     : Surface(device), painter_(painter) {}
 
+PainterSurface::~PainterSurface() {
+    if (deviceClip())
+        painter_.setClipping(false);
+}
+
 void PainterSurface::usePen() {
     QPen qtPen(qtColour(pen().colour));
     qtPen.setWidthF(pen().width);
@@ -146,6 +151,13 @@ double PainterSurface::deviceTextHeight() const {
 void PainterSurface::clearDevice() {
     const QPaintDevice* target = painter_.device();
     painter_.fillRect(QRectF(0, 0, target->width(), target->height()), qtColour(backColour()));
+}
+
+void PainterSurface::deviceClipChanged() {
+    if (const std::optional<DeviceRect>& clip = deviceClip())
+        painter_.setClipRect(QRectF(clip->left, clip->top, clip->width, clip->height));
+    else
+        painter_.setClipping(false);
 }
 
 } // namespace hozokko

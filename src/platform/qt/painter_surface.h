@@ -27,6 +27,8 @@ class PainterSurface : public Surface {
 public:
     // The painter must be active on a device of the given size.
     PainterSurface(QPainter& painter, const DeviceSize& device);
+    // A clip left set does not outlive the surface on the shared painter.
+    ~PainterSurface() override;
 
     void drawDeviceLine(const SurfacePoint& from, const SurfacePoint& to) override;
     void drawDevicePolyline(std::span<const SurfacePoint> points) override;
@@ -36,6 +38,9 @@ public:
     double deviceTextWidth(std::string_view text) const override;
     double deviceTextHeight() const override;
     void clearDevice() override;
+
+protected:
+    void deviceClipChanged() override;
 
 private:
     void usePen();

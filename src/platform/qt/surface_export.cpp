@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "platform/pdf_text_map.h"
 #include "platform/qt/painter_surface.h"
 
 namespace hozokko {
@@ -23,6 +26,23 @@ constexpr double metresPerInch = 0.0254;
 
 QString qtPath(const std::filesystem::path& file) {
     return QString::fromStdString(file.string());
+}
+
+// Rewrites the written file with its text reading back as drawn.
+bool mendPdfText(const std::filesystem::path& file) {
+    std::string pdf;
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            return false;
+        pdf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string mended = readablePdfText(pdf);
+    if (mended == pdf)
+        return true;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(mended.data(), static_cast<std::streamsize>(mended.size()));
+    return static_cast<bool>(out.flush());
 }
 
 std::filesystem::path partialPath(const std::filesystem::path& file) {
@@ -102,6 +122,12 @@ std::string writePng(const std::filesystem::path& file, int width, int height, d
     return finish(partial, file);
 }
 
+void measureOnSurface(int width, int height, double pixelsPerInch, const DrawOnSurface& draw) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    drawWhole(painter, DeviceSize::fromPixels(width, height, pixelsPerInch), draw);
+}
+
 std::string writeSvg(const std::filesystem::path& file, int width, int height, double pixelsPerInch,
                      const DrawOnSurface& draw) {
     const std::filesystem::path partial = partialPath(file);
@@ -117,6 +143,8 @@ std::string writeSvg(const std::filesystem::path& file, int width, int height, d
         drawWhole(painter, DeviceSize::fromPixels(width, height, pixelsPerInch), draw);
         painter.end();
     }
+    if (!mendPdfText(partial))
+        return failed(partial, file);
     return finish(partial, file);
 }
 
@@ -150,6 +178,8 @@ std::string writePdf(const std::filesystem::path& file, const PdfPageSetup& setu
         }
         painter.end();
     }
+    if (!mendPdfText(partial))
+        return failed(partial, file);
     return finish(partial, file);
 }
 

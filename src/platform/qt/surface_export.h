@@ -37,6 +37,10 @@ std::string writePng(const std::filesystem::path& file, int width, int height, d
 std::string writeSvg(const std::filesystem::path& file, int width, int height, double pixelsPerInch,
                      const DrawOnSurface& draw);
 
+// Runs `draw` on a surface of that size whose drawing goes nowhere, for the
+// text metrics of a target before writing it (a page count, say).
+void measureOnSurface(int width, int height, double pixelsPerInch, const DrawOnSurface& draw);
+
 struct PdfPageSetup {
     double widthMillimetres = 297; // A4 landscape
     double heightMillimetres = 210;

@@ -13,9 +13,12 @@
 #include "application/application_state.h"
 #include "base/date_time.h"
 #include "cli/tables_json.h"
+#include "cutlayout/cut_drawing.h"
+#include "cutlayout/cut_sequence.h"
 #include "cutlayout/layout_export.h"
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/layout_pages.h"
+#include "cutlayout/optimize_placement.h"
 #include "cutlayout/pack_left.h"
 #include "cutlayout/placement.h"
 #include "design/main_window_flow.h"
@@ -87,6 +90,23 @@ PrintPageSettings printSettings(const ApplicationState& state, const PlacementSt
     return settings;
 }
 
+// "最適化配置" over the fresh layout: what it saved, for the JSON.
+nlohmann::ordered_json optimizeLayout(ApplicationState& state, PlacementState& placement,
+                                      double timeLimit) {
+    OptimizeOptions options;
+    options.timeLimit = timeLimit;
+    const OptimizeSummary summary = optimizePlacement(state.work, state.materials, state.layout,
+                                                      placement, state.shell.language, options);
+    LayoutTables& layout = state.layout;
+    for (int16_t s = 0; s < std::min<int16_t>(layout.highestStock, LayoutTables::lastSlot + 1); ++s)
+        updateRemaining(layout, s);
+    return nlohmann::ordered_json{
+        {"sheetsBefore", summary.sheetsBefore},     {"sheetsAfter", summary.sheetsAfter},
+        {"lumberBefore", summary.lumberBefore},     {"lumberAfter", summary.lumberAfter},
+        {"oversizedParts", summary.oversizedParts}, {"partsLeftOut", summary.partsLeftOut},
+        {"partsUnplaced", summary.partsUnplaced},   {"timedOut", summary.timedOut}};
+}
+
 bool report(const std::string& error) {
     if (error.empty())
         return true;
@@ -102,6 +122,18 @@ void addLayoutOptions(CLI::App& command, LayoutCommandOptions& options) {
     command.add_option("--spacing", options.spacing, "Row spacing (50 to 200), default 100")
         ->check(CLI::Range(50.0, 200.0));
     command.add_flag("--json", options.json, "Print the layout tables as JSON");
+    CLI::Option* optimize = command.add_flag(
+        "--optimize", options.optimize,
+        "Lay the parts on as few stocks as the search finds (boards cuttable by a panel saw)");
+    command
+        .add_option("--time-limit", options.timeLimit,
+                    "Seconds the optimizing placement may take, default 1")
+        ->check(CLI::Range(0.0, 600.0))
+        ->needs(optimize);
+    command.add_flag(
+        "--cuts", options.cuts,
+        "List the cut sequence of the boards in the JSON and number it on the whole-layout "
+        "PNG or SVG");
     command.add_option("--pdf", options.pdf, "Write the printed pages (A4) into a PDF");
     command.add_option("--svg", options.svg, "Draw the whole layout into an SVG image");
     command.add_option("--png", options.png,
@@ -126,10 +158,22 @@ int runLayoutCommand(ApplicationState& state, const LayoutCommandOptions& option
     placement.kerf = static_cast<float>(options.kerf);
     placement.rowSpacing = fmt::format("{}", options.spacing);
     showFreshLayout(state, placement);
+    nlohmann::ordered_json optimization;
+    if (options.optimize)
+        optimization = optimizeLayout(state, placement, options.timeLimit);
+    const bool showCuts = options.cuts || options.optimize;
+    const std::vector<Cut> cuts =
+        showCuts ? cutSequence(state.layout, state.materials, placement.kerf) : std::vector<Cut>{};
 
     const bool drawing = !options.pdf.empty() || !options.svg.empty() || !options.png.empty();
-    if (options.json || !drawing)
-        std::cout << layoutTablesJson(state.layout).dump(2) << '\n';
+    if (options.json || !drawing) {
+        nlohmann::ordered_json tables = layoutTablesJson(state.layout);
+        if (showCuts)
+            tables["cuts"] = cutsJson(cuts);
+        if (options.optimize)
+            tables["optimization"] = optimization;
+        std::cout << tables.dump(2) << '\n';
+    }
     if (!drawing)
         return 0;
 
@@ -139,6 +183,8 @@ int runLayoutCommand(ApplicationState& state, const LayoutCommandOptions& option
     const auto drawWhole = [&](Surface& surface) {
         surface.setScale(wholeLayoutScale(layout, placement));
         drawLayout(surface, layout, placement, state.materials, state.shell, settings);
+        if (options.cuts)
+            drawCuts(surface, layout, cuts, placement.kerf, settings.numberFont.face);
     };
     const PrintPageSettings print = printSettings(state, placement, options);
     const double sheetWidth = options.portrait ? a4Short : a4Long;

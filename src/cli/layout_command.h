@@ -1,6 +1,7 @@
 // hozokko-cli layout: lays the work's parts out on stock as the cut-layout
-// window does the first time, then prints the tables and draws the layout
-// into PDF, SVG or PNG files; the PDF holds the printed pages.
+// window does the first time (or, asked to, with the optimizing placement),
+// then prints the tables and draws the layout into PDF, SVG or PNG files;
+// the PDF holds the printed pages.
 #pragma once
 
 #include <string>
@@ -18,6 +19,12 @@ struct LayoutCommandOptions {
     double kerf = 1;      // "切りしろ(mm)", 0..5
     double spacing = 100; // "行間(50-200)"
     bool json = false;
+    // The optimizing placement after the automatic one, within this many seconds.
+    bool optimize = false;
+    double timeLimit = 1;
+    // The cut sequence of the board stocks in the JSON and numbered on the
+    // whole-layout image (the printed pages leave it out).
+    bool cuts = false;
     std::string pdf;
     std::string svg;
     std::string png;

@@ -212,4 +212,19 @@ Json layoutTablesJson(const LayoutTables& layout) {
     };
 }
 
+Json cutsJson(const std::vector<Cut>& cuts) {
+    Json list = Json::array();
+    for (const Cut& cut : cuts)
+        list.push_back(Json{
+            {"sheet", cut.stock},
+            {"order", cut.order},
+            {"stage", cut.stage},
+            {"direction", cut.direction == CutDirection::horizontal ? "horizontal" : "vertical"},
+            {"position", cut.position},
+            {"start", cut.start},
+            {"length", cut.length},
+            {"trim", cut.trim}});
+    return list;
+}
+
 } // namespace hozokko

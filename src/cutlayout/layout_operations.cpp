@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/rounding.h"
+#include "base/text_value.h"
 #include "cutlayout/layout_rows.h"
 #include "cutlayout/pack_left.h"
 
@@ -136,6 +137,21 @@ const MaterialRecord& layoutMaterial(const MaterialTables& materials, int index)
     if (index < 0 || index >= materials.materialCount())
         return none;
     return materials.workMaterials[slot(index)];
+}
+
+bool laidOutAsSheets(const LayoutTables& layout, const MaterialTables& materials,
+                     int16_t material) {
+    const MaterialRecord& record = layoutMaterial(materials, material);
+    if (textValue(record.freePlacement) == 1)
+        return true;
+    // Widths held in single precision on a 0.05-mm grid.
+    constexpr float tolerance = 1e-3f;
+    for (int i = 1; i <= validLayoutCount(layout); ++i) {
+        const LayoutPart& part = layout.layoutParts[slot(i)];
+        if (part.material == material && part.initialWidth < record.width - tolerance)
+            return true;
+    }
+    return false;
 }
 
 void clearLayout(LayoutTables& layout, PlacementState& placement) {

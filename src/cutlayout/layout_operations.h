@@ -16,6 +16,12 @@ namespace hozokko {
 // list, so that a damaged work lays out instead of failing.
 const MaterialRecord& layoutMaterial(const MaterialTables& materials, int index);
 
+// Whether the parts of `material` are laid out in two dimensions, as boards:
+// the material has free placement (left-packing leaves it alone), or some
+// part of it is narrower than the stock. Otherwise they are lumber, laid
+// end to end.
+bool laidOutAsSheets(const LayoutTables& layout, const MaterialTables& materials, int16_t material);
+
 // Every slot unplaced and unturned, the counters zero, no pointed part.
 void clearLayout(LayoutTables& layout, PlacementState& placement);
 

@@ -2,7 +2,6 @@
 #include "cutlayout/pack_left.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -19,8 +18,6 @@ struct PackEntry {
     int16_t part = 0;
     float x = 0;
     float length = 0;
-    std::array<float, 9> endOffsets{};
-    std::array<float, 5> endAngles{};
     bool sharedCut = false;
     bool pointed = false;
 };
@@ -47,29 +44,35 @@ bool onOppositeSidesOfSquare(float a, float b) {
 
 // Places `next` after `previous`, sharing the angled cut between them when
 // their facing ends are cut at complementary angles.
-void placeBehind(const PackEntry& previous, PackEntry& next, float kerf) {
+void placeBehind(const LayoutTables& layout, const PackEntry& previous, PackEntry& next,
+                 float kerf) {
+    const PackedStart start =
+        packBehind(layout.layoutParts[static_cast<std::size_t>(previous.part)], previous.x,
+                   layout.layoutParts[static_cast<std::size_t>(next.part)], kerf);
+    next.x = start.x;
+    next.sharedCut = start.sharedCut;
+}
+
+} // namespace
+
+PackedStart packBehind(const LayoutPart& previous, float previousX, const LayoutPart& next,
+                       float kerf) {
     const float previousAngle = previous.endAngles[1];
     const float nextAngle = next.endAngles[0];
     const bool shareCut = foldedAngle(previousAngle) + foldedAngle(nextAngle) <= 180 &&
                           nextAngle != 90 && previousAngle != 90 &&
                           onOppositeSidesOfSquare(previousAngle, nextAngle);
-    if (!shareCut) {
-        next.x = previous.x + previous.length + kerf;
-        next.sharedCut = false;
-        return;
-    }
+    if (!shareCut)
+        return {previousX + previous.length + kerf, false};
     const float nextRun = std::fabs(next.endOffsets[5] + next.endOffsets[7]);
     const float previousRun = std::fabs(previous.endOffsets[3] + previous.endOffsets[1]);
     const float run = nextRun < previousRun ? nextRun : previousRun;
     const float previousLeftRun = std::fabs(previous.endOffsets[5] + previous.endOffsets[7]);
-    if (previous.x + previousLeftRun < previous.x + previous.length - run)
-        next.x = previous.x + previous.length - run + kerf;
-    else
-        next.x = previous.x + run + kerf;
-    next.sharedCut = nextRun == previousRun;
+    const float x = previousX + previousLeftRun < previousX + previous.length - run
+                        ? previousX + previous.length - run + kerf
+                        : previousX + run + kerf;
+    return {x, nextRun == previousRun};
 }
-
-} // namespace
 
 void packLeft(LayoutTables& layout, const MaterialTables& materials, PlacementState& placement,
               int16_t stock, float startX) {
@@ -87,8 +90,8 @@ void packLeft(LayoutTables& layout, const MaterialTables& materials, PlacementSt
         const LayoutPart& part = layout.layoutParts[static_cast<std::size_t>(i)];
         if (part.stock != stock)
             continue;
-        entries.push_back({static_cast<int16_t>(i), part.x, part.length, part.endOffsets,
-                           part.endAngles, part.sharedCut, i == placement.pointedPart});
+        entries.push_back({static_cast<int16_t>(i), part.x, part.length, part.sharedCut,
+                           i == placement.pointedPart});
     }
     sortByX(entries);
 
@@ -109,7 +112,7 @@ void packLeft(LayoutTables& layout, const MaterialTables& materials, PlacementSt
         entries.front().sharedCut = false;
     }
     for (std::size_t j = 1; j < entries.size(); ++j)
-        placeBehind(entries[j - 1], entries[j], placement.kerf);
+        placeBehind(layout, entries[j - 1], entries[j], placement.kerf);
 
     for (const PackEntry& entry : entries) {
         LayoutPart& part = layout.layoutParts[static_cast<std::size_t>(entry.part)];

@@ -18,4 +18,15 @@ namespace hozokko {
 void packLeft(LayoutTables& layout, const MaterialTables& materials, PlacementState& placement,
               int16_t stock, float startX);
 
+// Where `next` starts when packed behind `previous` lying at `previousX`:
+// one kerf after its end, or, when their facing ends are cut at
+// complementary angles, one cut-back run before it (the shared cut).
+// `sharedCut` is the mark left-packing keeps: set when both runs are equal.
+struct PackedStart {
+    float x = 0;
+    bool sharedCut = false;
+};
+PackedStart packBehind(const LayoutPart& previous, float previousX, const LayoutPart& next,
+                       float kerf);
+
 } // namespace hozokko

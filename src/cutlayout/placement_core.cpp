@@ -79,6 +79,12 @@ void addCornersOf(PlacementState& placement, int16_t stock, const LayoutPart& pa
     std::copy(valid.begin(), valid.end(), points.begin());
 }
 
+int16_t validLayoutCount(const LayoutTables& layout) {
+    return static_cast<int16_t>(std::clamp<int>(layout.layoutCount, 0, lastSlot));
+}
+
+} // namespace
+
 void initialiseStock(StockRecord& stock, const MaterialRecord& material, int16_t materialIndex) {
     stock.thickness = material.thickness;
     stock.length = material.length;
@@ -87,12 +93,6 @@ void initialiseStock(StockRecord& stock, const MaterialRecord& material, int16_t
     stock.price = cLng(material.unitPrice);
     stock.material = materialIndex;
 }
-
-int16_t validLayoutCount(const LayoutTables& layout) {
-    return static_cast<int16_t>(std::clamp<int>(layout.layoutCount, 0, lastSlot));
-}
-
-} // namespace
 
 bool tryPlacePart(LayoutTables& layout, PlacementState& placement, CollisionIndex& index,
                   int16_t partIndex, int16_t stock) {

@@ -20,6 +20,10 @@ namespace hozokko {
 void placeParts(LayoutTables& layout, const MaterialTables& materials, PlacementState& placement,
                 const LanguageTable& language, const LetEventsRun& letEventsRun);
 
+// A stock of material `materialIndex` as the placement starts it: the
+// material's thickness, length, width, name and price (whole yen).
+void initialiseStock(StockRecord& stock, const MaterialRecord& material, int16_t materialIndex);
+
 // Tries the free points of stock `stock` in order; true when part `part`
 // was placed (at a point truncated to whole millimetres). The part may be
 // left turned either way.

@@ -136,6 +136,38 @@ check "layout into a missing folder exits 1 naming the file" \
 "$cli" layout "$data/shelf.dtz" --kerf 9 >/dev/null 2>&1
 check "a kerf beyond 5 mm exits 2" '[ $? -eq 2 ]'
 
+# layout --optimize: the optimizing placement after the automatic one, with
+# what it saved and the cut sequence of the boards.
+"$cli" --data-dir "$work_dir/data" layout "$data/bench.dtz" --rules "$data/bench.rules" \
+    --kerf 2 --optimize --time-limit 5 --cuts --json --png "$work_dir/optimized.png" \
+    >"$work_dir/optimized.json" 2>"$work_dir/optimized.err"
+status=$?
+check "layout --optimize exits 0 and writes nothing to stderr" \
+    '[ $status -eq 0 ] && [ ! -s "$work_dir/optimized.err" ]'
+check "layout --optimize lays every part on no more stocks, and lists the cuts" \
+    'python3 - "$work_dir/optimized.json" <<"EOF"
+import json, sys
+d = json.load(open(sys.argv[1]))
+o = d["optimization"]
+assert o["sheetsAfter"] <= o["sheetsBefore"] and o["lumberAfter"] <= o["lumberBefore"], o
+assert d["layoutCount"] == 8 and all(p["y"] != -1000 for p in d["layoutParts"])
+boards = [i for i, s in enumerate(d["stocks"]) if s["materialName"] == "合板 12mm"]
+cuts = d["cuts"]
+assert cuts and {c["sheet"] for c in cuts} <= set(boards), cuts
+for sheet in boards:
+    orders = [c["order"] for c in cuts if c["sheet"] == sheet]
+    assert orders == list(range(1, len(orders) + 1)), orders
+first = cuts[0]
+assert first["stage"] == 1 and first["direction"] in ("horizontal", "vertical")
+assert set(first) == {"sheet", "order", "stage", "direction", "position", "start", "length", "trim"}
+EOF'
+check "layout --optimize --png writes a PNG image" \
+    'python3 -c "import sys; assert open(sys.argv[1], \"rb\").read(4) == b\"\x89PNG\"" \
+"$work_dir/optimized.png"'
+
+"$cli" layout "$data/shelf.dtz" --time-limit 2 >/dev/null 2>&1
+check "--time-limit without --optimize exits 2" '[ $? -eq 2 ]'
+
 # render: the work drawn through the 3D engine; resize reads sizes from the meshes.
 "$cli" --data-dir "$work_dir/data" resize "$data/shelf.dtz" --rules "$data/shelf.rules" \
     --size 700 300 40 >"$work_dir/resized.json" 2>/dev/null

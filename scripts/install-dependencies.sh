@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages hozokko needs to build and test, when missing.
+# With --fuzz, or in CI, also what the fuzz targets need (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -21,6 +22,12 @@ packages=(
     libcurl4-openssl-dev # HTTP requests of the sample download
     fonts-noto-cjk     # Japanese fonts that stand in for the data's font names
 )
+
+# clang, and its libFuzzer and sanitizer runtimes, which come in a package of
+# their own; llvm brings llvm-symbolizer, which names the lines of a fault.
+if [ "${1:-}" = "--fuzz" ] || [ "${CI:-}" = "true" ]; then
+    packages+=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 // The window and the command-line tool open a work the same way: every
 // shipped sample is chosen in the window's browser, and its tables are held
 // against what `hozokko-cli show` prints for the same file.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -47,6 +48,29 @@ std::string firstDifference(const nlohmann::ordered_json& a, const nlohmann::ord
     return patch.empty() ? std::string() : patch[0].dump();
 }
 
+bool isMintedKey(const std::string& key) {
+    return key.size() == 16 &&
+           std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Keys minted while a work opens (the parts the resize engine adds) carry
+// the second they were made in. The window and the tool open a moment apart,
+// a slow build more than a second apart, so of two such keys only the part
+// number at their end must agree.
+void alignMintedKeys(const nlohmann::ordered_json& window, nlohmann::ordered_json& tool) {
+    if (!window.contains("parts") || !tool.contains("parts"))
+        return;
+    const auto& windowParts = window["parts"];
+    auto& toolParts = tool["parts"];
+    for (std::size_t i = 0; i < std::min(windowParts.size(), toolParts.size()); ++i) {
+        const std::string windowKey = windowParts[i].value("key", "");
+        const std::string toolKey = toolParts[i].value("key", "");
+        if (isMintedKey(windowKey) && isMintedKey(toolKey) &&
+            windowKey.substr(12) == toolKey.substr(12))
+            toolParts[i]["key"] = windowKey;
+    }
+}
+
 class OpenWorkTest : public QObject {
     Q_OBJECT
 private slots:
@@ -83,8 +107,9 @@ private slots:
                 QVERIFY2(fixture.dialogs.messages.empty(), name.c_str());
 
                 const auto fromWindow = workTablesJson(fixture.state);
-                const auto fromTool = toolTables(fixture.temp.path(), samples / name);
+                auto fromTool = toolTables(fixture.temp.path(), samples / name);
                 QVERIFY2(!fromTool.empty(), name.c_str());
+                alignMintedKeys(fromWindow, fromTool);
                 QVERIFY2(fromWindow == fromTool,
                          (name + ": " + firstDifference(fromWindow, fromTool)).c_str());
                 ++compared;

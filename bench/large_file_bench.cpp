@@ -1,6 +1,7 @@
 // Reading speed on hostile input: a long run of empty lines (once quadratic)
-// and 50 MB of random bytes on one line, through the item reader, the work
-// and rule file readers and the mesh file reader.
+// and 50 MB of random bytes on one line, through the item reader and the
+// work and rule file readers, and 50 MB of random numbers through the mesh
+// file reader.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -105,12 +106,19 @@ void BM_WorkFileRandom50MB(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkFileRandom50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_XFileRandom50MB(benchmark::State& state) {
-    const std::string text = "xof 0302txt 0032\n" + randomLine();
+// Random bytes stop the mesh reader at the first token, so its 50 MB are
+// random numbers inside one mesh: every one is read before the counts are.
+void BM_XFileRandomNumbers50MB(benchmark::State& state) {
+    std::string text = "xof 0302txt 0032\nMesh m {\n";
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> number(-99999, 99999);
+    while (text.size() < (50u << 20))
+        text += std::to_string(number(random)) + (number(random) % 2 ? ";" : ",");
+    text += "\n}\n";
     for (auto _ : state)
         benchmark::DoNotOptimize(hozokko::vexom::parseXFile(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_XFileRandom50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XFileRandomNumbers50MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

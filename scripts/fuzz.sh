@@ -50,12 +50,19 @@ case " ${targets[*]} " in
 esac
 
 scripts/install-dependencies.sh --fuzz
-if [ ! -f build-fuzz/build.ninja ]; then
-    cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOZOKKO_BUILD_FUZZERS=ON \
-        -DHOZOKKO_BUILD_TESTS=OFF -DHOZOKKO_BUILD_BENCHMARKS=OFF >/dev/null
+# The build speaks only when it fails.
+mkdir -p build-fuzz
+if ! {
+    if [ ! -f build-fuzz/build.ninja ]; then
+        cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOZOKKO_BUILD_FUZZERS=ON \
+            -DHOZOKKO_BUILD_TESTS=OFF -DHOZOKKO_BUILD_BENCHMARKS=OFF
+    fi
+    cmake --build build-fuzz --target "fuzz_$target"
+} >build-fuzz/build.log 2>&1; then
+    cat build-fuzz/build.log >&2
+    exit 1
 fi
-cmake --build build-fuzz --target "fuzz_$target" >/dev/null
 program="build-fuzz/fuzz/fuzz_$target"
 
 # Leaks are faults too; a fault stops the run at once.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages hozokko needs to build and test, when missing.
+# With --fuzz, or in CI, also what the fuzz targets need (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -27,6 +28,12 @@ packages=(
     cups               # a CUPS queue of the printing test's own
     printer-driver-cups-pdf # the PDF printer behind that queue
 )
+
+# clang, and its libFuzzer and sanitizer runtimes, which come in a package of
+# their own; llvm brings llvm-symbolizer, which names the lines of a fault.
+if [ "${1:-}" = "--fuzz" ] || [ "${CI:-}" = "true" ]; then
+    packages+=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -60,7 +60,13 @@ std::optional<double> parseItemNumber(std::string_view text) {
     return value;
 }
 
-ItemReader::ItemReader(std::string bytes) : data_(std::move(bytes)) {}
+ItemReader::ItemReader(std::string bytes) : data_(std::move(bytes)) {
+    contentEnd_ = data_.size();
+    while (contentEnd_ > 0 &&
+           (isBlank(data_[contentEnd_ - 1]) || isLineEnd(data_[contentEnd_ - 1]) ||
+            data_[contentEnd_ - 1] == '\x1a'))
+        --contentEnd_;
+}
 
 std::optional<ItemReader> ItemReader::open(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -76,13 +82,6 @@ std::optional<ItemReader> ItemReader::open(const std::filesystem::path& path) {
     } catch (const std::ios_base::failure&) {
         return std::nullopt;
     }
-}
-
-bool ItemReader::atEnd() const {
-    for (std::size_t i = position_; i < data_.size(); ++i)
-        if (!isBlank(data_[i]) && !isLineEnd(data_[i]) && data_[i] != '\x1a')
-            return false;
-    return true;
 }
 
 int ItemReader::lineNumber() const {

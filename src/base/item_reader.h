@@ -29,8 +29,9 @@ public:
     // The whole file; nullopt when it is missing or cannot be read.
     static std::optional<ItemReader> open(const std::filesystem::path& path);
 
-    // True when only blanks and line ends remain.
-    bool atEnd() const;
+    // True when only blanks and line ends remain; constant time, so a loop
+    // that asks before every item stays linear in the file's size.
+    bool atEnd() const { return position_ >= contentEnd_; }
 
     ReadStatus read(std::string& target);
     ReadStatus read(int16_t& target);
@@ -71,6 +72,9 @@ private:
 
     std::string data_;
     std::size_t position_ = 0;
+    // One past the last byte that is not a blank, a line end or an end-of-file
+    // mark: found once, since the data never changes.
+    std::size_t contentEnd_ = 0;
 };
 
 // Number conversion of one item's text, shared with other parsers: plain

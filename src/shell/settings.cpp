@@ -79,11 +79,37 @@ void finishReading(AppSettings& settings, std::string_view documentsFolder) {
     settings.currentWorkFolder = settings.userDataPath;
 }
 
-// Writes the file with the current values and opens it again from the start.
-std::optional<ItemReader> rewrite(AppSettings& settings, std::string_view documentsFolder) {
-    if (writeSettings(settings, documentsFolder))
+std::error_code writeSettingsTo(const std::filesystem::path& file, AppSettings& settings,
+                                std::string_view documentsFolder) {
+    if (settings.userDataPath.empty())
+        settings.userDataPath = defaultUserDataPath(documentsFolder);
+
+    // Keys and counts stand bare on their lines, the paths are quoted.
+    ItemWriter writer;
+    const auto writePathKey = [&writer](const char* key, const std::string& value) {
+        writer.writeBare(key);
+        writer.endLine();
+        writer.writeBare("1");
+        writer.endLine();
+        writer.writeLine(value);
+    };
+    writePathKey(systemDataPathKey, settings.systemDataPath);
+    writePathKey(userDataPathKey, settings.userDataPath);
+    writePathKey(materialDataPathKey, settings.materialDataPath);
+    writer.writeBare(textureOnKey);
+    writer.endLine();
+    writer.writeLine(settings.textureOn);
+    return writer.saveTo(file);
+}
+
+// Writes the current values over `file`, the one being read (never where a
+// damaged "#system data path" points), and opens it again from the start.
+// The new file replaces the old one only once it is whole.
+std::optional<ItemReader> rewrite(const std::filesystem::path& file, AppSettings& settings,
+                                  std::string_view documentsFolder) {
+    if (writeSettingsTo(file, settings, documentsFolder))
         return std::nullopt;
-    return ItemReader::open(settingsFilePath(settings));
+    return ItemReader::open(file);
 }
 
 bool askMigration(const LanguageTable& language, Dialogs& dialogs) {
@@ -104,25 +130,7 @@ std::string defaultUserDataPath(std::string_view documentsFolder) {
 }
 
 std::error_code writeSettings(AppSettings& settings, std::string_view documentsFolder) {
-    if (settings.userDataPath.empty())
-        settings.userDataPath = defaultUserDataPath(documentsFolder);
-
-    // Keys and counts stand bare on their lines, the paths are quoted.
-    ItemWriter writer;
-    const auto writePathKey = [&writer](const char* key, const std::string& value) {
-        writer.writeBare(key);
-        writer.endLine();
-        writer.writeBare("1");
-        writer.endLine();
-        writer.writeLine(value);
-    };
-    writePathKey(systemDataPathKey, settings.systemDataPath);
-    writePathKey(userDataPathKey, settings.userDataPath);
-    writePathKey(materialDataPathKey, settings.materialDataPath);
-    writer.writeBare(textureOnKey);
-    writer.endLine();
-    writer.writeLine(settings.textureOn);
-    return writer.saveTo(settingsFilePath(settings));
+    return writeSettingsTo(settingsFilePath(settings), settings, documentsFolder);
 }
 
 SettingsReadOutcome readSettings(AppSettings& settings, std::string_view documentsFolder,
@@ -139,7 +147,7 @@ SettingsReadOutcome readSettings(AppSettings& settings, std::string_view documen
         outcome.migrationRequested = askMigration(language, dialogs);
         // Moving the older version's data is left to the caller, which sees
         // the answer; either way the file now starts from the current values.
-        reader = rewrite(settings, documentsFolder);
+        reader = rewrite(file, settings, documentsFolder);
         if (!reader)
             return outcome;
     } else {
@@ -150,7 +158,7 @@ SettingsReadOutcome readSettings(AppSettings& settings, std::string_view documen
         if (reader->read(first) == ReadStatus::ok)
             settings.currentWorkFolder = first;
         if (!first.starts_with('#')) {
-            reader = rewrite(settings, documentsFolder);
+            reader = rewrite(file, settings, documentsFolder);
             if (!reader)
                 return outcome;
         }
@@ -161,7 +169,7 @@ SettingsReadOutcome readSettings(AppSettings& settings, std::string_view documen
     // reading ends with what it has rather than going round forever.
     bool complete = true;
     for (int rewrites = 0; readKeys(*reader, settings) == KeysRead::endedInsideValues;) {
-        reader = ++rewrites > maxRewrites ? std::nullopt : rewrite(settings, documentsFolder);
+        reader = ++rewrites > maxRewrites ? std::nullopt : rewrite(file, settings, documentsFolder);
         if (!reader) {
             complete = false;
             break;

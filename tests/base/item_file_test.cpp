@@ -183,6 +183,25 @@ TEST(ItemReader, RandomBytesNeverCrashOrHang) {
     }
 }
 
+// Each empty line is an empty item; asking atEnd before each one must not
+// rescan the lines ahead, or a long run of them takes minutes.
+TEST(ItemReader, ALongRunOfEmptyLinesReadsInOnePass) {
+    std::string bytes;
+    for (int i = 0; i < 256 * 1024; ++i)
+        bytes += "\r\n";
+    ItemReader reader(bytes + "\"last\"\r\n\r\n");
+    int emptyItems = 0;
+    std::string item;
+    while (!reader.atEnd()) {
+        ASSERT_EQ(reader.read(item), ReadStatus::ok);
+        if (item.empty())
+            ++emptyItems;
+    }
+    EXPECT_EQ(emptyItems, 256 * 1024);
+    EXPECT_EQ(item, "last");
+    EXPECT_EQ(reader.read(item), ReadStatus::endOfFile);
+}
+
 TEST(ItemFile, SaveReplacesTheFileOnlyWhenWrittenWhole) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / "hozokko-item-file-test";

@@ -57,6 +57,17 @@ TEST_F(ResizeRuleFile, KeyedLayoutFollowsPartNumbersAndKeysBeforeTheFirstNumberG
     EXPECT_EQ(state.work.workName, "kept") << "no name in the file leaves the name alone";
 }
 
+// 256K empty lines before the rules once took minutes; they read in one pass.
+TEST_F(ResizeRuleFile, RulesAfterALongRunOfEmptyLinesAreRead) {
+    std::string text = "\"[H1.0.2]\"\r\n";
+    for (int i = 0; i < 256 * 1024; ++i)
+        text += "\r\n";
+    writeRuleFile(text + "\"[Name.]\"\r\n\"far\"\r\n\"[No.]\"\r\n2\r\n\"[W][Length]\"\r\n40\r\n");
+    readResizeRules(state.work, state.shell.settings.systemDataPath);
+    EXPECT_EQ(state.work.workName, "far");
+    EXPECT_FLOAT_EQ(rule(2, ruleW).Length, 40);
+}
+
 TEST_F(ResizeRuleFile, ARuleFileThatCannotBeOpenedIsLeftAsItIsAndReported) {
     // A folder in the file's place cannot be opened, even by root.
     const fs::path path = ruleFilePath(folder.string(), state.work.workFileName);

@@ -119,6 +119,21 @@ TEST_F(Settings, FileEndingInsideAKeysValuesIsWrittenWholeAgain) {
     }
 }
 
+// A damaged file that names another data folder is mended where it was read:
+// the rewrite neither lands in the folder it names (an empty name would be
+// the root) nor leaves the damaged file behind.
+TEST_F(Settings, DamagedFileIsRewrittenWhereItWasRead) {
+    const std::string elsewhere = documents + "/elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    writeFile("#system data path\r\n1\r\n\"" + settings.systemDataPath +
+              "\"\r\n#user data path\r\n1\r\n\"/u\"\r\n#system data path\r\n1\r\n\"" + elsewhere +
+              "\"\r\n#zairyo data path\r\n3\r\n\"/m\"\r\n");
+    const auto outcome = read();
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere + "/app.sys"));
+    EXPECT_EQ(file(), layoutOf("/u", "/m", 0));
+}
+
 TEST_F(Settings, MissingFileAsksAboutMovingOlderDataThenWritesIt) {
     for (DialogAnswer answer : {DialogAnswer::no, DialogAnswer::yes}) {
         std::filesystem::remove(temp / "hozokkoV2/app.sys");

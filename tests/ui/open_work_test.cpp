@@ -1,6 +1,7 @@
 // The window and the command-line tool open a work the same way: every
 // shipped sample is chosen in the window's browser, and its tables are held
 // against what `hozokko-cli show` prints for the same file.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 

@@ -7,6 +7,7 @@
 
 #include "engine_fixture.h"
 #include "platform/vexom/bmp_reader.h"
+#include "platform/vexom/x_file.h"
 
 namespace hozokko::vexom::testing {
 namespace {
@@ -173,6 +174,55 @@ TEST_F(VexomFiles, AProgressiveMeshLoadsAndShowsAtFullDetail) {
     place(pmesh, {0, 0, 10});
     d3dRender(&record);
     EXPECT_TRUE(pixelIs(pixel(100, 50), white));
+}
+
+// ---- Damaged mesh files --------------------------------------------------
+
+// Damaged mesh files that once crashed or exhausted the reader: each is
+// refused with a reason, and nothing is allocated for the counts it claims.
+TEST(VexomXFile, CountsBeyondWhatTheFileHoldsAreRefused) {
+    const std::string folder = std::string(HOZOKKO_TEST_DATA_DIR) + "/xfile/";
+    for (const char* name :
+         {"count-beyond-int64.x", "vertex-count-wraps.x", "normal-count-wraps.x"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(readXFile(folder + name, &error));
+        EXPECT_EQ(error, "a mesh or frame does not match its counts");
+    }
+}
+
+TEST(VexomXFile, ALongRunOfGuidsIsSkippedWithoutDeepeningTheStack) {
+    std::string text = "xof 0302txt 0032\n";
+    for (int i = 0; i < 1'000'000; ++i)
+        text += "<>";
+    text += "Mesh m { 3; 0;0;0;, 1;0;0;, 0;1;0;; 1; 3; 0,1,2;; }";
+    const std::optional<XFile> file = parseXFile(text);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(allMeshes(*file).at(0)->vertices.size(), 3u);
+}
+
+// A mesh of 4096 vertices copied by many references: the copies count
+// against the file's geometry limit, and past it the file is refused before
+// the rest are made.
+TEST(VexomXFile, CopiesThroughReferencesAreBoundedByTheGeometryLimit) {
+    const auto fileWith = [](int references) {
+        std::string text = "xof 0302txt 0032\nMesh m {\n4096;\n";
+        for (int i = 0; i < 4096; ++i)
+            text += "0;0;0;,";
+        text += "\n0;\n}\nFrame copies {\n";
+        for (int i = 0; i < references; ++i)
+            text += "{m}";
+        return text + "\n}\n";
+    };
+    const std::size_t perCopy = 1 + 3 * 4096 + 1; // the counts and the coordinates
+    const int fitting = static_cast<int>(xGeometryLimit / perCopy) - 1;
+    const std::optional<XFile> within = parseXFile(fileWith(fitting));
+    ASSERT_TRUE(within);
+    EXPECT_EQ(allMeshes(*within).size(), static_cast<std::size_t>(fitting) + 1);
+
+    std::string error;
+    EXPECT_FALSE(parseXFile(fileWith(fitting + 1), &error));
+    EXPECT_EQ(error, "the file holds more geometry than one file may (16777216 values)");
 }
 
 // ---- BMP ------------------------------------------------------------------

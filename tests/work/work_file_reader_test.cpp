@@ -414,6 +414,18 @@ TEST(WorkFileReader, NodeRecordsGiveEachNamedPartItsGroup) {
     EXPECT_EQ(english->part(12).group, "_脚");
 }
 
+// Keys whose number is no part ("n1_1e300" once converted an out-of-range
+// number to an index) give no group; the key naming a real part still does.
+TEST(WorkFileReader, TreeKeysNamingNoPartAreSkipped) {
+    const auto reading = readFixture("tree-keys-out-of-range.dtz");
+    EXPECT_TRUE(reading->result.opened);
+    EXPECT_EQ(reading->result.badItems, 0);
+    ASSERT_EQ(reading->state.work.partCount, 1);
+    EXPECT_EQ(reading->part(1).group, "_legs");
+    for (int index : {0, 2, WorkTables::capacity})
+        EXPECT_EQ(reading->part(index).group, "") << index;
+}
+
 TEST(WorkFileReader, VersionsWithoutTheirOwnNodesGetOneGroupNodeAndANodePerPart) {
     // The tree starts from its root; a V20x file's node section empties it
     // (its nodes only give parts their groups), and V200b1 generates its

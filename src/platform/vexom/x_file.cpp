@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -40,7 +42,17 @@ public:
     explicit Tokenizer(const std::string& text, size_t start) : text_(text), at_(start) {}
 
     Token next() {
-        skipSeparators();
+        // A loop, not a call per GUID: a run of "<...>" must not deepen the stack.
+        for (;;) {
+            skipSeparators();
+            if (at_ >= text_.size() || text_[at_] != '<')
+                break;
+            // A GUID: not needed.
+            const size_t end = text_.find('>', at_);
+            if (end == std::string::npos)
+                return {TokenKind::error, {}, 0};
+            at_ = end + 1;
+        }
         if (at_ >= text_.size())
             return {};
         const char c = text_[at_];
@@ -59,14 +71,6 @@ public:
             Token t{TokenKind::string, text_.substr(at_ + 1, end - at_ - 1), 0};
             at_ = end + 1;
             return t;
-        }
-        if (c == '<') {
-            // A GUID: not needed.
-            const size_t end = text_.find('>', at_);
-            if (end == std::string::npos)
-                return {TokenKind::error, {}, 0};
-            at_ = end + 1;
-            return next();
         }
         if (isNumberStart(c)) {
             size_t end = at_ + 1;
@@ -210,14 +214,22 @@ public:
         out = static_cast<float>(d);
         return true;
     }
-    // A count no larger than the numbers left (each item needs at least
-    // `perItem` numbers), so a bad count cannot ask for a huge allocation.
+    // A whole count no larger than the numbers left can hold (each item needs
+    // at least `perItem` numbers), so a bad count cannot ask for a huge
+    // allocation. The bound is checked on the double, before converting, and
+    // by division, so no count can wrap it. A count of items that are no
+    // numbers (perItem 0) only has to fit an int32.
     bool takeCount(size_t perItem, size_t& out) {
         double d;
-        if (!take(d) || d < 0 || d != static_cast<double>(static_cast<int64_t>(d)))
+        if (!take(d) || !(d >= 0) || d != std::floor(d))
+            return false;
+        const size_t left = numbers_.size() - at_;
+        const double bound = perItem == 0 ? static_cast<double>(std::numeric_limits<int32_t>::max())
+                                          : static_cast<double>(left / perItem);
+        if (d > bound)
             return false;
         out = static_cast<size_t>(d);
-        return out * perItem <= numbers_.size() - at_;
+        return true;
     }
     bool takeIndex(int32_t& out) {
         double d;
@@ -351,8 +363,36 @@ bool readMesh(const Node& node, const MaterialsByName& named, XMesh& mesh) {
     return true;
 }
 
-bool readFrame(const Node& node, const MaterialsByName& named,
-               const std::map<std::string, const Node*>& meshesByName, XFrame& frame, int depth) {
+// What reading a mesh can produce, counted before it is read: the numbers,
+// references and objects of its whole subtree.
+size_t sizeOf(const Node& node) {
+    size_t size = node.numbers.size() + node.references.size() + node.children.size();
+    for (const Node& child : node.children)
+        size += sizeOf(child);
+    return size;
+}
+
+// The meshes a frame can name and what is left of the file's geometry limit.
+// Every read of a mesh spends from it, a copy through a reference as much as
+// the mesh itself, so a file of many references cannot grow without bound.
+struct MeshSource {
+    const MaterialsByName& named;
+    const std::map<std::string, const Node*>& meshesByName;
+    size_t left = xGeometryLimit;
+    bool exhausted = false;
+
+    bool spend(const Node& mesh) {
+        const size_t size = sizeOf(mesh);
+        if (size > left) {
+            exhausted = true;
+            return false;
+        }
+        left -= size;
+        return true;
+    }
+};
+
+bool readFrame(const Node& node, MeshSource& source, XFrame& frame, int depth) {
     if (depth > maximumNesting)
         return false;
     frame.name = node.name;
@@ -365,20 +405,24 @@ bool readFrame(const Node& node, const MaterialsByName& named,
                     static_cast<float>(child.numbers[static_cast<size_t>(i)]);
         } else if (child.type == "Mesh") {
             XMesh mesh;
-            if (!readMesh(child, named, mesh))
+            if (!source.spend(child) || !readMesh(child, source.named, mesh))
                 return false;
             frame.meshes.push_back(std::move(mesh));
         } else if (child.type == "Frame") {
             XFrame sub;
-            if (!readFrame(child, named, meshesByName, sub, depth + 1))
+            if (!readFrame(child, source, sub, depth + 1))
                 return false;
             frame.frames.push_back(std::move(sub));
         }
     }
     for (const std::string& reference : node.references) {
-        const auto it = meshesByName.find(reference);
+        const auto it = source.meshesByName.find(reference);
+        if (it == source.meshesByName.end())
+            continue;
+        if (!source.spend(*it->second))
+            return false;
         XMesh mesh;
-        if (it != meshesByName.end() && readMesh(*it->second, named, mesh))
+        if (readMesh(*it->second, source.named, mesh))
             frame.meshes.push_back(std::move(mesh));
     }
     return true;
@@ -391,12 +435,18 @@ void collectMeshes(const XFrame& frame, std::vector<const XMesh*>& out) {
         collectMeshes(sub, out);
 }
 
+std::optional<XFile> refuse(std::string* error, std::string reason) {
+    if (error)
+        *error = std::move(reason);
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<XFile> parseXFile(const std::string& text) {
+std::optional<XFile> parseXFile(const std::string& text, std::string* error) {
     // "xof 0302txt 0032": the magic, the version, the format, the float size.
     if (text.size() < 16 || text.compare(0, 4, "xof ") != 0 || text.compare(8, 4, "txt ") != 0)
-        return std::nullopt;
+        return refuse(error, "not a DirectX text mesh file");
     Tokenizer tokens(text, 16);
     std::vector<Node> top;
     for (;;) {
@@ -404,10 +454,10 @@ std::optional<XFile> parseXFile(const std::string& text) {
         if (t.kind == TokenKind::end)
             break;
         if (t.kind != TokenKind::identifier)
-            return std::nullopt;
+            return refuse(error, "the text is not a list of data objects");
         if (t.text == "template") {
             if (!skipTemplate(tokens))
-                return std::nullopt;
+                return refuse(error, "a template is not closed");
             continue;
         }
         Node node;
@@ -418,7 +468,7 @@ std::optional<XFile> parseXFile(const std::string& text) {
             after = tokens.next();
         }
         if (after.kind != TokenKind::open || !readBody(tokens, node, 0))
-            return std::nullopt;
+            return refuse(error, "the data object \"" + node.type + "\" cannot be read");
         top.push_back(std::move(node));
     }
 
@@ -433,30 +483,35 @@ std::optional<XFile> parseXFile(const std::string& text) {
             meshesByName[node.name] = &node;
         }
     }
+    MeshSource source{named, meshesByName};
     XFile file;
     for (const Node& node : top) {
         XObject object;
+        bool read = true;
         if (node.type == "Mesh") {
-            if (!readMesh(node, named, object.mesh))
-                return std::nullopt;
+            read = source.spend(node) && readMesh(node, named, object.mesh);
         } else if (node.type == "Frame") {
             object.isFrame = true;
-            if (!readFrame(node, named, meshesByName, object.frame, 0))
-                return std::nullopt;
+            read = readFrame(node, source, object.frame, 0);
         } else {
             continue;
         }
+        if (source.exhausted)
+            return refuse(error, "the file holds more geometry than one file may (" +
+                                     std::to_string(xGeometryLimit) + " values)");
+        if (!read)
+            return refuse(error, "a mesh or frame does not match its counts");
         file.objects.push_back(std::move(object));
     }
     return file;
 }
 
-std::optional<XFile> readXFile(const std::string& path) {
+std::optional<XFile> readXFile(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return std::nullopt;
+        return refuse(error, "the file cannot be opened");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parseXFile(text);
+    return parseXFile(text, error);
 }
 
 std::vector<const XMesh*> allMeshes(const XFile& file) {

@@ -5,6 +5,7 @@
 // takes back.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,9 +53,15 @@ struct XFile {
     std::vector<XObject> objects;
 };
 
-// nullopt when the text is not a readable text mesh file.
-std::optional<XFile> parseXFile(const std::string& text);
-std::optional<XFile> readXFile(const std::string& path);
+// The most values (numbers, references and objects inside meshes) that the
+// meshes of one file may hold, each copy made through a frame's reference
+// counted again: about 16 million, some hundreds of megabytes of geometry.
+inline constexpr size_t xGeometryLimit = size_t{1} << 24;
+
+// nullopt when the text is not a readable text mesh file or holds more
+// geometry than the limit; `error`, when given, then says why in one line.
+std::optional<XFile> parseXFile(const std::string& text, std::string* error = nullptr);
+std::optional<XFile> readXFile(const std::string& path, std::string* error = nullptr);
 
 // Every mesh of the file in order, those inside frames included.
 std::vector<const XMesh*> allMeshes(const XFile& file);

@@ -19,6 +19,9 @@ namespace {
 
 constexpr LanguageText confirmAutoPlace{
     "この処理を行うと、配置が初期状態に戻ります。続けてよろしいですか?", 467};
+constexpr OwnText confirmOptimize{
+    "この処理を行うと、配置が材料の数の少ない配置に置き換わります。続けてよろしいですか?",
+    "This replaces the layout with one on as few stocks as the search finds. Continue?"};
 constexpr LanguageText nothingToPreview{"データがありません。", 157};
 // The window's first width before any stock is known.
 constexpr float loadedLayoutWidth = 2500;
@@ -255,6 +258,67 @@ bool LayoutSession::autoPlaceCommand(double innerWidthTwips, const LetEventsRun&
     if (placed)
         fitToWidth(innerWidthTwips);
     return placed;
+}
+
+std::unique_ptr<OptimizeJob> LayoutSession::beginOptimize() {
+    LayoutSnapshot before = snapshot();
+    syncLayoutWithWork(tables_.work, tables_.materials, tables_.layout, placement_,
+                       mouse_.verticalGuide.shown);
+    const DialogAnswer answer =
+        tables_.dialogs.showMessage(text(tables_.shell.language, confirmOptimize), "",
+                                    MessageIcon::question, MessageButtons::okCancel);
+    if (answer != DialogAnswer::ok) {
+        // What the sync changed stays, as one step.
+        record(std::move(before));
+        tablesChanged();
+        return nullptr;
+    }
+    hideMarks();
+    return std::make_unique<OptimizeJob>(
+        OptimizeJob{std::move(before), tables_.layout, placement_});
+}
+
+OptimizedPlacement LayoutSession::planOptimize(const OptimizeJob& job,
+                                               const OptimizeOptions& options) const {
+    return planOptimizedPlacement(tables_.work, tables_.materials, job.layout, job.placement,
+                                  tables_.shell.language, options);
+}
+
+std::optional<OptimizeSummary> LayoutSession::finishOptimize(std::unique_ptr<OptimizeJob> job,
+                                                             std::optional<OptimizedPlacement> plan,
+                                                             double innerWidthTwips) {
+    if (!job)
+        return std::nullopt;
+    const bool placed = plan && !plan->summary.cancelled;
+    std::optional<OptimizeSummary> summary;
+    if (placed) {
+        summary = plan->summary;
+        // Taken over as the search left it: packing the stocks to the left
+        // afterwards would undo the cuts it planned.
+        applyOptimizedPlacement(std::move(*plan), tables_.work, tables_.layout, placement_);
+        thicknessEntry_ = 0;
+        materialEntry_ = 0;
+        selectFilterEntry();
+    }
+    record(std::move(job->before));
+    tablesChanged();
+    if (!placed)
+        return std::nullopt;
+    fitToWidth(innerWidthTwips);
+    std::string saved = optimizeSummaryText(*summary, tables_.shell.language);
+    while (saved.ends_with('\n'))
+        saved.pop_back();
+    tables_.dialogs.showMessage(saved, "", MessageIcon::information);
+    return summary;
+}
+
+std::optional<OptimizeSummary> LayoutSession::optimizeCommand(double innerWidthTwips,
+                                                              const OptimizeOptions& options) {
+    std::unique_ptr<OptimizeJob> job = beginOptimize();
+    if (!job)
+        return std::nullopt;
+    OptimizedPlacement plan = planOptimize(*job, options);
+    return finishOptimize(std::move(job), std::move(plan), innerWidthTwips);
 }
 
 void LayoutSession::packLeftCommand() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "cutlayout/layout_settings.h"
 #include "cutlayout/layout_view.h"
 #include "cutlayout/material_dialog.h"
+#include "cutlayout/optimize_placement.h"
 #include "cutlayout/placement_state.h"
 #include "platform/dialogs.h"
 #include "shell/shell_state.h"
@@ -34,6 +36,15 @@ struct LayoutSessionTables {
     LayoutTables& layout;
     const ShellState& shell;
     Dialogs& dialogs;
+};
+
+// "最適化配置" under way: the layout as it stood, for undo, and copies of
+// the tables the search reads, so that a worker thread can search while the
+// window keeps drawing (and so writing) the layout.
+struct OptimizeJob {
+    LayoutSnapshot before;
+    LayoutTables layout;
+    PlacementState placement;
 };
 
 enum class PointerShape { normal, pointedPiece, background, noDrop };
@@ -79,6 +90,21 @@ public:
     // Commands. Each hand edit can be taken back. The stock commands act on
     // the current stock, or on the row their buttons stand beside.
     bool autoPlaceCommand(double innerWidthTwips, const LetEventsRun& letEventsRun = {});
+    // "最適化配置" in three steps for a window that searches on a worker
+    // thread: `beginOptimize` syncs the layout with the work and asks
+    // (nullptr when the user declines); `planOptimize` searches on the job's
+    // copies and reads the work and materials only, from any thread while
+    // the window takes no input; `finishOptimize`, given the plan or nothing
+    // when the run was cancelled, takes it over as one step of undo and
+    // tells what it saved. Cancelled, the layout stays as it was.
+    std::unique_ptr<OptimizeJob> beginOptimize();
+    OptimizedPlacement planOptimize(const OptimizeJob& job, const OptimizeOptions& options) const;
+    std::optional<OptimizeSummary> finishOptimize(std::unique_ptr<OptimizeJob> job,
+                                                  std::optional<OptimizedPlacement> plan,
+                                                  double innerWidthTwips);
+    // The three steps on the calling thread.
+    std::optional<OptimizeSummary> optimizeCommand(double innerWidthTwips,
+                                                   const OptimizeOptions& options = {});
     void packLeftCommand();
     bool insertStockCommand();
     DeleteStockResult deleteStockCommand();

@@ -19,6 +19,14 @@ LayoutWindowTexts layoutWindowTexts(const LanguageTable& l) {
     t.editFrame = text(l, {"編集", 310});
     t.autoPlace = text(l, {"自動配置", 327});
     t.packLeft = text(l, {"左寄せ", 328});
+    t.optimize = text(l, {"最適化配置", "Optimize"});
+    t.optimizeTip = text(
+        l, {"購入する材料が少なくなるように配置し直します。板はパネルソーで切れる配置になります。",
+            "Lay the parts out again on as few stocks as possible; boards so "
+            "that a panel saw can cut them."});
+    t.optimizing =
+        text(l, {"材料の少ない配置を探しています…", "Searching for a layout on fewer stocks…"});
+    t.cancelOptimize = text(l, {"取消", 33});
     t.undo = text(l, {"元に戻す", "Undo"});
     t.redo = text(l, {"やり直し", "Redo"});
     t.undoTip = text(l, {"直前の配置の変更を取り消します。(Ctrl+Z)",

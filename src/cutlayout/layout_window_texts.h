@@ -13,6 +13,7 @@ struct LayoutWindowTexts {
     std::string showFrame, byThickness, byMaterial, millimetres;
     std::string zoomFrame, fit, fitTip;
     std::string editFrame, autoPlace, packLeft, undo, redo, undoTip, redoTip;
+    std::string optimize, optimizeTip, optimizing, cancelOptimize;
     std::string settingsFrame, openSettings, closeSettings;
     std::string printFrame, preview;
     std::string back;

@@ -244,6 +244,38 @@ TEST(LayoutSession, AutomaticPlacementAsksFirst) {
     EXPECT_EQ(f.snapshot(), moved);
 }
 
+TEST(LayoutSession, OptimizingAsksFirstAndIsOneStepOfUndo) {
+    SessionFixture f;
+    f.drag("E", 0, 200);
+    const LayoutSnapshot moved = f.snapshot();
+    f.dialogs.messageAnswers.push_back(DialogAnswer::cancel);
+    EXPECT_FALSE(f.session->optimizeCommand(15000));
+    EXPECT_EQ(f.dialogs.messages.back().buttons, MessageButtons::okCancel);
+    EXPECT_EQ(f.snapshot(), moved);
+
+    // A cancelled run hands over no plan: the layout stays, no step.
+    std::unique_ptr<OptimizeJob> job = f.session->beginOptimize();
+    ASSERT_TRUE(job);
+    EXPECT_FALSE(f.session->finishOptimize(std::move(job), std::nullopt, 15000));
+    EXPECT_EQ(f.snapshot(), moved);
+    f.session->undo();
+    EXPECT_NE(f.snapshot(), moved) << "the undo took back the drag, not a cancelled run";
+    f.session->redo();
+
+    const std::size_t asked = f.dialogs.messages.size();
+    const auto summary = f.session->optimizeCommand(15000);
+    ASSERT_TRUE(summary);
+    // The pieces are laid out afresh, not packed to the left afterwards.
+    EXPECT_EQ(summary->lumberAfter, 2);
+    EXPECT_EQ(summary->sheetsAfter, 1);
+    ASSERT_EQ(f.dialogs.messages.size(), asked + 2);
+    EXPECT_EQ(f.dialogs.messages.back().text,
+              "板: 1枚 → 1枚（変わらず）\n木材: 2本 → 2本（変わらず）");
+    EXPECT_NE(f.snapshot(), moved);
+    EXPECT_TRUE(f.session->undo());
+    EXPECT_EQ(f.snapshot(), moved);
+}
+
 TEST(LayoutSession, AResizedWorkStartsANewHistory) {
     SessionFixture f;
     f.drag("E", 0, 200);

@@ -1,18 +1,21 @@
 // The cut-layout window driven through its widgets: opened from the main
 // window over a shipped sample, and over small works built in code for the
 // row filter, the stock buttons, dragging with its refusals, clamp and snap,
-// panning, the decimal display, undo and redo, and the layout saved with
-// the work and reopened.
+// panning, the decimal display, undo and redo, "最適化配置" with its
+// progress dialog, and the layout saved with the work and reopened.
 #include <filesystem>
+#include <set>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +26,7 @@
 #include "browser/ui/thumbnail_grid.h"
 #include "browser/ui/user_file_control.h"
 #include "browser/ui/work_chooser_page.h"
+#include "cutlayout/layout_check.h"
 #include "cutlayout/layout_fixture.h"
 #include "cutlayout/ui/kidori_main_form.h"
 #include "cutlayout/ui/layout_canvas.h"
@@ -123,6 +127,39 @@ struct SampleWindow {
     testing::SampleFixture fixture;
     ScriptedWeb web;
     SubView window{fixture.state, web};
+};
+
+// A work that the automatic placement lays on more stocks than needed:
+// eight 2x4 pieces that first-fit decreasing puts on four stocks where
+// three take them, and plywood panels for two sheets.
+struct WastefulWork {
+    WastefulWork() {
+        const int16_t lumber = work.addMaterial("2x4", 38, 89, 1820, 698);
+        const int16_t board = work.addMaterial("合板12", 12, 910, 1820, 2980, "1");
+        for (const float length : {990.f, 760.f, 690.f, 630.f, 615.f, 565.f, 550.f, 530.f})
+            work.addPart(lumber, length);
+        for (int k = 0; k < 2; ++k)
+            work.addPart(board, 1200, 600);
+        for (int k = 0; k < 4; ++k)
+            work.addPart(board, 600, 300);
+        work.work().workTitle = "wasteful.dtz";
+        form.resize(1200, 800);
+        form.showForWork();
+    }
+
+    LayoutSnapshot snapshot() {
+        return takeSnapshot(work.layout(), form.session().placement(), work.materials());
+    }
+    int stocksInUse() {
+        std::set<int16_t> used;
+        for (int i = 1; i <= work.layout().layoutCount; ++i)
+            used.insert(work.layout().layoutParts[static_cast<std::size_t>(i)].stock);
+        return static_cast<int>(used.size());
+    }
+    void clickOptimize() { form.findChild<QPushButton*>("optimizeButton")->click(); }
+
+    testing::LayoutFixture work;
+    kidori_main_Form form{*work.state};
 };
 
 class CutLayoutWindowTest : public QObject {
@@ -389,6 +426,74 @@ private slots:
         QVERIFY(w.snapshot() == start);
         redo->click();
         QVERIFY(w.snapshot() == moved);
+    }
+
+    void optimizeReplacesTheLayoutAndUndoRestoresItExactly() {
+        WastefulWork w;
+        const LayoutSnapshot before = w.snapshot();
+        const int stocksBefore = w.stocksInUse();
+        QCOMPARE(stocksBefore, 6);
+
+        w.clickOptimize();
+        // Asked first, then told what it saved.
+        const auto& messages = w.work.dialogs.messages;
+        QCOMPARE(messages.size(), std::size_t{2});
+        QCOMPARE(messages[0].buttons, MessageButtons::okCancel);
+        QVERIFY(messages[0].text.find("続けてよろしいですか") != std::string::npos);
+        QCOMPARE(messages[1].text, std::string("板: 2枚 → 2枚（変わらず）\n"
+                                               "木材: 4本 → 3本（1本少なくなりました）"));
+
+        const LayoutSnapshot after = w.snapshot();
+        QVERIFY(!(after == before));
+        QCOMPARE(w.stocksInUse(), 5);
+        const LayoutTables& layout = w.work.layout();
+        QCOMPARE(int{layout.layoutCount}, w.work.work().partCount);
+        for (int i = 1; i <= layout.layoutCount; ++i)
+            QVERIFY(layout.layoutParts[static_cast<std::size_t>(i)].y >= 0);
+        const LayoutCheck check =
+            checkLayout(w.work.work(), layout, w.work.materials(), w.form.session().kerf(), true);
+        QVERIFY2(check.sound(), check.sound() ? "" : check.faults.front().c_str());
+        QVERIFY(w.work.work().workModified);
+
+        auto* undo = w.form.findChild<QToolButton*>("undoButton");
+        QVERIFY(undo->isEnabled());
+        undo->click();
+        QVERIFY(w.snapshot() == before);
+        w.form.findChild<QToolButton*>("redoButton")->click();
+        QVERIFY(w.snapshot() == after);
+    }
+
+    void cancellingTheOptimizeSearchLeavesTheLayoutUntouched() {
+        WastefulWork w;
+        const LayoutSnapshot before = w.snapshot();
+        bool sawProgress = false;
+        // Queued before the click, so it acts before the search can end.
+        testing::onNextModal([&sawProgress](QWidget* dialog) {
+            auto* progress = qobject_cast<QProgressDialog*>(dialog);
+            QVERIFY(progress);
+            QCOMPARE(progress->objectName(), QString("optimizeProgress"));
+            auto* cancel = progress->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), QString("取消"));
+            sawProgress = true;
+            cancel->click();
+        });
+        w.clickOptimize();
+        QVERIFY(sawProgress);
+        QVERIFY(w.snapshot() == before);
+        QVERIFY(!w.form.findChild<QToolButton*>("undoButton")->isEnabled());
+        QCOMPARE(w.work.dialogs.messages.size(), std::size_t{1});
+        QVERIFY(w.form.statusBar()->currentMessage().contains("中止"));
+    }
+
+    void decliningTheOptimizeQuestionChangesNothing() {
+        WastefulWork w;
+        const LayoutSnapshot before = w.snapshot();
+        w.work.dialogs.messageAnswers.push_back(DialogAnswer::cancel);
+        w.clickOptimize();
+        QVERIFY(w.snapshot() == before);
+        QVERIFY(!w.form.findChild<QToolButton*>("undoButton")->isEnabled());
+        QVERIFY(!w.form.findChild<QProgressDialog*>());
     }
 
     void thePreviewSaysSoWhenThereIsNothingToShow() {

@@ -2,6 +2,8 @@
 #include "cutlayout/ui/kidori_main_form.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -31,6 +34,9 @@
 namespace hozokko {
 
 namespace {
+
+// How long a passing note stays on the status bar.
+constexpr int statusMessageMilliseconds = 8000;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -234,6 +240,9 @@ QWidget* kidori_main_Form::makeEditGroup() {
     auto* content = new QWidget;
     auto* autoPlace = button(texts_.autoPlace, "autoPlaceButton");
     connect(autoPlace, &QPushButton::clicked, this, &kidori_main_Form::autoPlaceClicked);
+    auto* optimize = button(texts_.optimize, "optimizeButton");
+    optimize->setToolTip(qs(texts_.optimizeTip));
+    connect(optimize, &QPushButton::clicked, this, &kidori_main_Form::optimizeClicked);
     auto* packLeft = button(texts_.packLeft, "packLeftButton");
     connect(packLeft, &QPushButton::clicked, this, [this] {
         session_.packLeftCommand();
@@ -262,7 +271,7 @@ QWidget* kidori_main_Form::makeEditGroup() {
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget :
-         std::initializer_list<QWidget*>{autoPlace, packLeft, undoButton_, redoButton_})
+         std::initializer_list<QWidget*>{autoPlace, optimize, packLeft, undoButton_, redoButton_})
         layout->addWidget(widget);
     return group(texts_.editFrame, content);
 }
@@ -406,6 +415,63 @@ void kidori_main_Form::autoPlaceClicked() {
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     showSession();
+}
+
+void kidori_main_Form::optimizeClicked() {
+    std::unique_ptr<OptimizeJob> job = session_.beginOptimize();
+    if (!job) {
+        showSession();
+        return;
+    }
+    // The search runs on a worker thread under a modal progress dialog; the
+    // window keeps drawing the old layout meanwhile and takes no input.
+    constexpr int progressSteps = 1000;
+    QProgressDialog progress(qs(texts_.optimizing), qs(texts_.cancelOptimize), 0, progressSteps,
+                             this);
+    progress.setObjectName("optimizeProgress");
+    progress.setWindowTitle(qs(texts_.optimize));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+
+    std::atomic<bool> stop = false;
+    OptimizedPlacement plan;
+    // Set on this thread when the search's end reaches the open dialog.
+    bool finished = false;
+    std::thread worker([&] {
+        OptimizeOptions options;
+        options.stop = &stop;
+        options.progress = [&progress](double fraction) {
+            const int value = static_cast<int>(fraction * progressSteps);
+            QMetaObject::invokeMethod(
+                &progress, [&progress, value] { progress.setValue(value); }, Qt::QueuedConnection);
+        };
+        plan = session_.planOptimize(*job, options);
+        QMetaObject::invokeMethod(
+            &progress,
+            [&progress, &finished] {
+                // "取消", Esc or closing the dialog came first: the run
+                // stays cancelled though it was about to end.
+                if (!progress.isVisible())
+                    return;
+                finished = true;
+                progress.accept();
+            },
+            Qt::QueuedConnection);
+    });
+    progress.exec();
+    stop = true;
+    worker.join();
+    std::optional<OptimizedPlacement> taken;
+    if (finished)
+        taken = std::move(plan);
+    const auto summary =
+        session_.finishOptimize(std::move(job), std::move(taken), innerWidthTwips());
+    showSession();
+    if (!summary)
+        statusBar()->showMessage(
+            qs(optimizeSummaryText(OptimizeSummary{.cancelled = true}, state_.shell.language)),
+            statusMessageMilliseconds);
 }
 
 void kidori_main_Form::changeStockClicked() {

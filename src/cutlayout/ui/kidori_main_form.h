@@ -67,6 +67,7 @@ private:
 
     void toggleSettings();
     void autoPlaceClicked();
+    void optimizeClicked();
     void changeStockClicked();
 
     ApplicationState& state_;

@@ -1,8 +1,10 @@
-// Page buttons, print width, orientation and texts of the print preview.
+// Page buttons, print width, orientation, printing and texts of the print
+// preview.
 #include "cutlayout/print_preview.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "base/number_format.h"
 #include "shell/texts.h"
@@ -71,6 +73,27 @@ PrintPreviewTexts printPreviewTexts(const LanguageTable& l) {
     t.pdfFilter = text(l, {"PDFファイル (*.pdf)|*.pdf", "PDF files (*.pdf)|*.pdf"});
     t.printFailed = text(l, {"印刷できませんでした。\n", "The pages could not be printed.\n"});
     return t;
+}
+
+PrintoutResult printLayoutPages(Printers& printers, Dialogs& dialogs, const LayoutTables& layout,
+                                const MaterialTables& materials, const ShellState& shell,
+                                const PrintPageSettings& settings, int first, int last) {
+    const PrintPreviewTexts texts = printPreviewTexts(shell.language);
+    const std::string name = std::filesystem::path(settings.workTitle).stem().string();
+    PrintJob job;
+    job.documentName = name.empty() ? texts.caption : name;
+    job.landscape = settings.landscape;
+    job.pdfFile.title = texts.printFrame;
+    job.pdfFile.folder = shell.settings.userDataPath;
+    job.pdfFile.fileName = "kidori.pdf";
+    job.pdfFile.filter = texts.pdfFilter;
+    job.pdfFile.defaultExtension = "pdf";
+    return printAfterChoice(
+        printers, dialogs, texts.printFailed, job, [&](Surface& surface, int32_t sheet) {
+            const int page = first + sheet - 1;
+            return drawPrintedPage(surface, layout, materials, shell, settings, page) &&
+                   page < last;
+        });
 }
 
 } // namespace hozokko

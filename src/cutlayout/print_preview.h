@@ -1,11 +1,14 @@
 // The decisions of the print preview window (kidori_print_Form): the page
 // shown and the page buttons, the print width from the scroll bar, the
-// orientation and colour schemes, the counter and the window's texts.
+// orientation and colour schemes, the counter, printing and the window's
+// texts.
 #pragma once
 
 #include <string>
 
 #include "cutlayout/layout_pages.h"
+#include "platform/dialogs.h"
+#include "platform/printers.h"
 
 namespace hozokko {
 
@@ -60,5 +63,14 @@ struct PrintPreviewTexts {
 };
 
 PrintPreviewTexts printPreviewTexts(const LanguageTable& language);
+
+// "全て印刷" (first 1, last the page count) and "表示ページの印刷" (the page
+// shown): the printer choice, then pages first..last as the preview draws
+// them, each on a sheet of its own and none blank after the last; the
+// PDF-file printer asks where to write. Cancelling prints nothing; a
+// failure is told to the user.
+PrintoutResult printLayoutPages(Printers& printers, Dialogs& dialogs, const LayoutTables& layout,
+                                const MaterialTables& materials, const ShellState& shell,
+                                const PrintPageSettings& settings, int first, int last);
 
 } // namespace hozokko

@@ -162,22 +162,11 @@ void drawDimensionSheet(Surface& surface, const DimensionSheet& sheet) {
 PrintoutResult printDimensionDrawing(Printers& printers, Dialogs& dialogs,
                                      const LanguageTable& language, const PrintJob& job,
                                      const DimensionSheet& sheet) {
-    printers.choosePrinter();
-    if (printers.printChoiceResult == printChoiceCancel)
-        return PrintoutResult::cancelled;
-    const PrintOutcome outcome =
-        printers.print(job, [&sheet](Surface& surface) { drawDimensionSheet(surface, sheet); });
-    switch (outcome.result) {
-    case PrintOutcome::Result::printed:
-        return PrintoutResult::printed;
-    case PrintOutcome::Result::cancelled:
-        return PrintoutResult::cancelled;
-    case PrintOutcome::Result::failed:
-        break;
-    }
-    dialogs.showMessage(drawingWindowTexts(language).printFailed + outcome.error, {},
-                        MessageIcon::warning);
-    return PrintoutResult::failed;
+    return printAfterChoice(printers, dialogs, drawingWindowTexts(language).printFailed, job,
+                            [&sheet](Surface& surface, int32_t) {
+                                drawDimensionSheet(surface, sheet);
+                                return false;
+                            });
 }
 
 } // namespace hozokko

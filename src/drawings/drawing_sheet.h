@@ -67,8 +67,6 @@ DimensionSheet workSheet(const WorkTables& work, const DimensionTables& dimensio
 // whose margins outside it are the surface's page offsets.
 void drawDimensionSheet(Surface& surface, const DimensionSheet& sheet);
 
-enum class PrintoutResult { printed, cancelled, failed };
-
 // The print button: the printer choice, then the sheet on the chosen
 // printer. Cancelling prints nothing; a failure is told to the user.
 PrintoutResult printDimensionDrawing(Printers& printers, Dialogs& dialogs,

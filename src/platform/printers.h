@@ -1,7 +1,7 @@
 // Stand-in for the system's printers as the printouts use them: the
 // installed printers in the system's order with a PDF-file printer always
 // last, the current printer, its properties dialog, the printer choice and
-// the printing of one document through the 2D surface.
+// the printing of one document of one or more pages through the 2D surface.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +24,11 @@ struct PrintJob {
     SaveFileRequest pdfFile;
 };
 
-// Draws the document's one page on a surface over the printable area of
-// the sheet; the surface's page offsets are the sheet's margins outside it.
-using DrawPrintedPage = std::function<void(Surface&)>;
+// Draws page `page` (from 1) of the document on a surface over the
+// printable area of the sheet, the surface's page offsets being the sheet's
+// margins outside it, and says whether another page follows: each page
+// takes a sheet of its own and none is left blank after the last.
+using DrawPrintedPage = std::function<bool(Surface&, int32_t page)>;
 
 struct PrintOutcome {
     enum class Result { printed, cancelled, failed };
@@ -53,7 +55,7 @@ public:
     // Shows the printer choice modally; on return `printChoiceResult` says
     // whether to print.
     virtual void choosePrinter() = 0;
-    // Prints one page on the current printer.
+    // Prints the document on the current printer, page after page.
     virtual PrintOutcome print(const PrintJob& job, const DrawPrintedPage& draw) = 0;
 
     // 0 after "印刷開始", -1 after "中止".
@@ -62,6 +64,14 @@ public:
 
 inline constexpr int16_t printChoiceStart = 0;
 inline constexpr int16_t printChoiceCancel = -1;
+
+enum class PrintoutResult { printed, cancelled, failed };
+
+// What the print buttons do: the printer choice, then the document on the
+// chosen printer. Cancelling either prints nothing; a failure is told to
+// the user as `failedText` followed by the error line.
+PrintoutResult printAfterChoice(Printers& printers, Dialogs& dialogs, const std::string& failedText,
+                                const PrintJob& job, const DrawPrintedPage& draw);
 
 // Makes the first listed printer named `name` current; returns false and
 // changes nothing when none is.

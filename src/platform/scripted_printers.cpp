@@ -43,10 +43,14 @@ PrintOutcome ScriptedPrinters::print(const PrintJob& job, const DrawPrintedPage&
         failNext.clear();
         return failed;
     }
-    auto page = std::make_unique<RecordingSurface>(printableArea);
-    page->setPageOffsets(margins);
-    draw(*page);
-    pages.push_back(std::move(page));
+    for (int32_t number = 1;; ++number) {
+        auto page = std::make_unique<RecordingSurface>(printableArea);
+        page->setPageOffsets(margins);
+        const bool more = draw(*page, number);
+        pages.push_back(std::move(page));
+        if (!more)
+            break;
+    }
     return {PrintOutcome::Result::printed, current, {}};
 }
 

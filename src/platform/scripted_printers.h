@@ -48,6 +48,7 @@ public:
     std::string failNext;
 
     std::vector<PrintJob> jobs;
+    // Every printed page, job after job.
     std::vector<std::unique_ptr<RecordingSurface>> pages;
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Prints the dimension drawing through a real CUPS queue: a private cupsd of
-# its own (its own socket, spool and configuration in a temporary folder)
-# with a cups-pdf queue, the GUI test that prints to the queue named by
-# HOZOKKO_TEST_PRINTER, and the PDF that cups-pdf writes looked at.
+# Prints the dimension drawing and the cut layout's pages through a real
+# CUPS queue: a private cupsd of its own (its own socket, spool and
+# configuration in a temporary folder) with a cups-pdf queue, the GUI tests
+# that print to the queue named by HOZOKKO_TEST_PRINTER, and the PDFs that
+# cups-pdf writes looked at.
 # Exits 77 (skipped) when cupsd, cups-pdf or poppler-utils are missing or
 # the queue cannot be set up here (cups-pdf reads its settings from
 # /etc/cups and runs as root).
@@ -84,33 +85,48 @@ lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" 2>"$dir/lpadmin.err" ||
     { cat "$dir/lpadmin.err"; skip "the cups-pdf queue cannot be added"; }
 echo "CUPS queue $queue on $CUPS_SERVER"
 
-HOZOKKO_GUI_TESTS=SystemPrintersTest HOZOKKO_TEST_PRINTER="$queue" QT_QPA_PLATFORM=offscreen \
-    "$gui_tests" || { echo "FAILED: the GUI test printing to $queue"; exit 1; }
+HOZOKKO_GUI_TESTS=SystemPrintersTest,PrintPreviewTest HOZOKKO_TEST_PRINTER="$queue" \
+    QT_QPA_PLATFORM=offscreen "$gui_tests" >"$dir/gui.log" 2>&1 ||
+    { cat "$dir/gui.log"; echo "FAILED: the GUI tests printing to $queue"; exit 1; }
+grep -E "^(PASS|FAIL|SKIP|Totals)" "$dir/gui.log"
+layout_pages=$(sed -n 's/.*layout pages: \([0-9][0-9]*\).*/\1/p' "$dir/gui.log" | head -n 1)
+[ -n "$layout_pages" ] || { echo "FAILED: the cut layout was not printed"; exit 1; }
 
-# cups-pdf writes the job's PDF once the filters have run.
-printed=""
+# cups-pdf writes each job's PDF once the filters have run; the job's name
+# (the sheet's heading, the work's name) names the file.
+printed_file() {
+    find "$dir/out" -name "$1*.pdf" -size +0 2>/dev/null | head -n 1
+}
+sheet=""
+layout=""
 for _ in $(seq 1 150); do
-    printed=$(find "$dir/out" -name '*.pdf' -size +0 2>/dev/null | head -n 1)
-    [ -n "$printed" ] && ! lpstat -o "$queue" 2>/dev/null | grep -q . && break
+    sheet=$(printed_file CUPS_test_sheet)
+    layout=$(printed_file CUPS_test_layout)
+    [ -n "$sheet" ] && [ -n "$layout" ] && ! lpstat -o "$queue" 2>/dev/null | grep -q . && break
     sleep 0.2
 done
-if [ -z "$printed" ]; then
-    echo "FAILED: no PDF came out of the queue"
+if [ -z "$sheet" ] || [ -z "$layout" ]; then
+    echo "FAILED: not every job came out of the queue"
+    ls "$dir/out"
     lpstat -W completed -o 2>/dev/null
     tail -n 20 "$dir/error_log" 2>/dev/null
     exit 1
 fi
 # The queue's PDF is made again from PostScript, so its text layer is not
-# kept; the job's name (the sheet's heading) names the file, and the page
-# is one sheet of A4.
-info=$(pdfinfo "$printed" 2>/dev/null)
+# kept: the pages are counted and measured.
+a4='^Page size: +(595|842)[.0-9]* x (842|595)[.0-9]* pts'
+info=$(pdfinfo "$sheet" 2>/dev/null)
 echo "$info" | grep -E "^(Pages|Page size|Page rot)"
-case "$(basename "$printed")" in
-CUPS_test_sheet*) ;;
-*) echo "FAILED: the printed file is not the sheet's job: $(basename "$printed")"; exit 1 ;;
-esac
-if ! grep -Eq "^Pages: +1$" <<<"$info" || ! grep -Eq "^Page size: +(595|842)[.0-9]* x (842|595)[.0-9]* pts" <<<"$info"; then
+if ! grep -Eq "^Pages: +1$" <<<"$info" || ! grep -Eq "$a4" <<<"$info"; then
     echo "FAILED: the printed sheet is not one A4 page"
     exit 1
 fi
-echo "ok: the sheet printed through CUPS ($queue) came out as $(basename "$printed")"
+echo "ok: the sheet printed through CUPS ($queue) came out as $(basename "$sheet")"
+info=$(pdfinfo "$layout" 2>/dev/null)
+echo "$info" | grep -E "^(Pages|Page size)"
+# Every page once, and no blank sheet after the last.
+if ! grep -Eq "^Pages: +$layout_pages$" <<<"$info" || ! grep -Eq "$a4" <<<"$info"; then
+    echo "FAILED: the printed cut layout is not $layout_pages A4 pages"
+    exit 1
+fi
+echo "ok: the cut layout's $layout_pages pages came out of CUPS as $(basename "$layout")"

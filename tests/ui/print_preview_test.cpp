@@ -1,11 +1,14 @@
 // The print preview driven through its widgets: opened from the cut-layout
-// window on page 1, the page buttons, and all pages printed into a PDF file
-// that is read back.
+// window on page 1, the page buttons, and the pages printed through the
+// printer choice: all of them into a PDF file that is read back, onto
+// scripted printers, and onto the CUPS queue a test script sets up.
 #include <filesystem>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +16,8 @@
 #include "cutlayout/layout_fixture.h"
 #include "cutlayout/ui/kidori_main_form.h"
 #include "cutlayout/ui/kidori_print_form.h"
+#include "drawings/ui/system_printers.h"
+#include "platform/scripted_printers.h"
 #include "ui/gui_tests.h"
 
 namespace hozokko {
@@ -67,6 +72,13 @@ private slots:
             press("Page_ctl2"); // > stays on the last page
             press("Page_ctl1"); // <
             press("Page_ctl0"); // |<
+            // The printer choice comes up: the PDF-file printer, "印刷開始".
+            testing::onNextModal([&](QWidget* choice) {
+                auto* list = choice ? choice->findChild<QComboBox*>("Combo1") : nullptr;
+                QVERIFY(list);
+                list->setCurrentText("PDF file");
+                choice->findChild<QPushButton*>("Command1")->click();
+            });
             press("Command21_0");
             form->findChild<QPushButton*>("Command22")->click();
         });
@@ -85,17 +97,91 @@ private slots:
                  qPrintable(last));
     }
 
-    void cancellingTheFileDialogPrintsNothing() {
+    void thePrintButtonsPrintEveryPageOrTheShownOneWithoutABlankSheet() {
         TwelveStocks w;
-        kidori_print_Form form(*w.work.state, w.form.session());
+        ScriptedPrinters printers;
+        kidori_print_Form form(*w.work.state, w.form.session(), printers);
+        const int pages = form.preview().pageCount();
+        QVERIFY(pages >= 2);
+        form.findChild<QPushButton*>("Command21_0")->click();
+        QCOMPARE(printers.choicesShown, 1);
+        QCOMPARE(printers.jobs.size(), std::size_t{1});
+        QVERIFY(printers.jobs[0].landscape);
+        QCOMPARE(printers.jobs[0].documentName, std::string("twelve"));
+        QCOMPARE(printers.jobs[0].pdfFile.fileName, std::string("kidori.pdf"));
+        QCOMPARE(static_cast<int>(printers.pages.size()), pages);
+        const auto pageText = [](const RecordingSurface& page) {
+            std::string all;
+            for (const DrawCall& call : page.callsOfKind(DrawCall::Kind::text))
+                all += call.text + "\n";
+            return all;
+        };
+        const std::string counter = "/" + std::to_string(pages);
+        for (int p = 1; p <= pages; ++p)
+            QVERIFY(pageText(*printers.pages[static_cast<std::size_t>(p - 1)])
+                        .find(std::to_string(p) + counter) != std::string::npos);
+        QVERIFY(pageText(*printers.pages.back()).find("￥15,360") != std::string::npos);
+
+        // "表示ページの印刷" on page 2: that page alone.
+        form.findChild<QPushButton*>("Page_ctl2")->click();
+        QCOMPARE(form.preview().currentPage(), 2);
+        printers.pages.clear();
         form.findChild<QPushButton*>("Command21_1")->click();
-        QCOMPARE(w.work.dialogs.saveRequests.size(), std::size_t{1});
+        QCOMPARE(printers.pages.size(), std::size_t{1});
+        QVERIFY(pageText(*printers.pages[0]).find("2" + counter) != std::string::npos);
+        // Portrait goes to the printer with the page.
+        form.findChild<QRadioButton*>("PrinterOption1_0")->setChecked(true);
+        form.findChild<QPushButton*>("Command21_1")->click();
+        QCOMPARE(printers.jobs.size(), std::size_t{3});
+        QVERIFY(!printers.jobs[2].landscape);
+    }
+
+    void cancellingThePrinterChoicePrintsNothing() {
+        TwelveStocks w;
+        ScriptedPrinters printers;
+        printers.choices.push_back({"Office printer", false});
+        kidori_print_Form form(*w.work.state, w.form.session(), printers);
+        form.findChild<QPushButton*>("Command21_0")->click();
+        QCOMPARE(printers.choicesShown, 1);
+        QVERIFY(printers.jobs.empty());
         QVERIFY(w.work.dialogs.messages.empty());
+    }
+
+    void aFailedPrintoutIsToldToTheUser() {
+        TwelveStocks w;
+        ScriptedPrinters printers;
+        printers.failNext = "Office printer: out of paper";
+        kidori_print_Form form(*w.work.state, w.form.session(), printers);
+        form.findChild<QPushButton*>("Command21_1")->click();
+        QCOMPARE(w.work.dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(w.work.dialogs.messages[0].text,
+                 std::string("印刷できませんでした。\nOffice printer: out of paper"));
+    }
+
+    // Every page on the printer named by HOZOKKO_TEST_PRINTER; the script
+    // that set it up counts the pages of what comes out of the queue.
+    void allPagesGoToTheTestPrinter() {
+        const QString printer = qEnvironmentVariable("HOZOKKO_TEST_PRINTER");
+        if (printer.isEmpty())
+            QSKIP("no test printer (the CUPS test script sets one up)");
+        TwelveStocks w;
+        w.work.work().workTitle = "CUPS test layout.dtz";
+        SystemPrinters printers(w.work.state->shell.language, w.work.dialogs);
+        kidori_print_Form form(*w.work.state, w.form.session(), printers);
+        testing::onNextModal([&](QWidget* choice) {
+            choice->findChild<QComboBox*>("Combo1")->setCurrentText(printer);
+            choice->findChild<QPushButton*>("Command1")->click();
+        });
+        form.findChild<QPushButton*>("Command21_0")->click();
+        QCOMPARE(printers.currentPrinter(), printer.toStdString());
+        QVERIFY(w.work.dialogs.messages.empty());
+        qInfo("layout pages: %d", form.preview().pageCount());
     }
 
     void theScrollBarSetsThePrintWidth() {
         TwelveStocks w;
-        kidori_print_Form form(*w.work.state, w.form.session());
+        ScriptedPrinters printers;
+        kidori_print_Form form(*w.work.state, w.form.session(), printers);
         auto* bar = form.findChild<QScrollBar*>("HScroll1");
         QCOMPARE(bar->value(), -2020); // the longest stock and 200
         const int wide = form.preview().pageCount();

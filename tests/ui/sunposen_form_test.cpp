@@ -373,11 +373,9 @@ private:
         QProcess text;
         text.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
         QVERIFY(text.waitForFinished(30000));
-        // Some ideographs come back as the Kangxi radicals that share their
-        // glyphs (the PDF's text map names the first character of a glyph);
-        // the compatibility form makes them the ideographs again.
-        const QString content = QString::fromUtf8(text.readAllStandardOutput())
-                                    .normalized(QString::NormalizationForm_KC);
+        // Read back as drawn: no ideograph comes back as the Kangxi radical
+        // that shares its glyph.
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
         for (const std::string& expected : texts)
             QVERIFY2(content.contains(QString::fromStdString(expected)),
                      qPrintable(QString::fromStdString(expected) + " missing in:\n" + content));

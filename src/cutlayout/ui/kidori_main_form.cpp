@@ -30,6 +30,7 @@
 #include "cutlayout/ui/kidori_zairyo_form.h"
 #include "cutlayout/ui/layout_canvas.h"
 #include "cutlayout/ui/layout_settings_panel.h"
+#include "drawings/ui/system_printers.h"
 
 namespace hozokko {
 
@@ -87,7 +88,18 @@ void setBar(QScrollBar* bar, int32_t maximum, int32_t value) {
 } // namespace
 
 kidori_main_Form::kidori_main_Form(ApplicationState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state), texts_(layoutWindowTexts(state.shell.language)),
+    : kidori_main_Form(state, nullptr, parent) {}
+
+kidori_main_Form::kidori_main_Form(ApplicationState& state, Printers& printers, QWidget* parent)
+    : kidori_main_Form(state, &printers, parent) {}
+
+kidori_main_Form::kidori_main_Form(ApplicationState& state, Printers* printers, QWidget* parent)
+    : QMainWindow(parent), state_(state),
+      ownPrinters_(
+          printers ? nullptr
+                   : std::make_unique<SystemPrinters>(state.shell.language, state.dialogs, this)),
+      printers_(printers ? *printers : *ownPrinters_),
+      texts_(layoutWindowTexts(state.shell.language)),
       session_({state.work, state.materials, state.layout, state.shell, state.dialogs}) {
     setObjectName("kidori_main_Form");
     setWindowFlag(Qt::Window);
@@ -489,7 +501,7 @@ void kidori_main_Form::preview() {
         state_.dialogs.showMessage(*refusal, {}, MessageIcon::information);
         return;
     }
-    kidori_print_Form form(state_, session_, this);
+    kidori_print_Form form(state_, session_, printers_, this);
     form.setWindowState(Qt::WindowMaximized);
     form.exec();
 }

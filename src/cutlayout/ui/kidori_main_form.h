@@ -25,11 +25,15 @@ namespace hozokko {
 struct ApplicationState;
 class LayoutCanvas;
 class LayoutSettingsPanel;
+class Printers;
 
 class kidori_main_Form : public QMainWindow {
     Q_OBJECT
 public:
+    // The preview prints on `printers`, shared with the program's other
+    // printouts; without them the window has the system's printers of its own.
     explicit kidori_main_Form(ApplicationState& state, QWidget* parent = nullptr);
+    kidori_main_Form(ApplicationState& state, Printers& printers, QWidget* parent = nullptr);
     ~kidori_main_Form() override;
 
     // Shows the window modally for the open work and activates it.
@@ -50,6 +54,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    kidori_main_Form(ApplicationState& state, Printers* printers, QWidget* parent);
+
     QWidget* makeToolbar();
     QWidget* makeFilterGroup();
     QWidget* makeZoomGroup();
@@ -71,6 +77,8 @@ private:
     void changeStockClicked();
 
     ApplicationState& state_;
+    std::unique_ptr<Printers> ownPrinters_;
+    Printers& printers_;
     LayoutWindowTexts texts_;
     LayoutSession session_;
     bool loaded_ = false;

@@ -58,9 +58,9 @@ void PreviewPage::mousePressEvent(QMouseEvent*) {
 }
 
 kidori_print_Form::kidori_print_Form(ApplicationState& state, const LayoutSession& session,
-                                     QWidget* parent)
-    : QDialog(parent), state_(state), session_(session), preview_(state.layout),
-      texts_(printPreviewTexts(state.shell.language)) {
+                                     Printers& printers, QWidget* parent)
+    : QDialog(parent), state_(state), session_(session), printers_(printers),
+      preview_(state.layout), texts_(printPreviewTexts(state.shell.language)) {
     setObjectName("kidori_print_Form");
     setWindowTitle(qs(texts_.caption));
     auto* controls = new QVBoxLayout;
@@ -190,7 +190,8 @@ void kidori_print_Form::render() {
 void kidori_print_Form::print(bool allPages) {
     const int first = allPages ? 1 : preview_.currentPage();
     const int last = allPages ? preview_.pageCount() : preview_.currentPage();
-    printLayoutPages(state_, pageSettings(), first, last, texts_);
+    printLayoutPages(printers_, state_.dialogs, state_.layout, state_.materials, state_.shell,
+                     pageSettings(), first, last);
 }
 
 void kidori_print_Form::resizeEvent(QResizeEvent* event) {

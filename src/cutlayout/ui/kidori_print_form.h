@@ -17,6 +17,7 @@ namespace hozokko {
 
 struct ApplicationState;
 class LayoutSession;
+class Printers;
 
 // Picture4 on Picture5: the page image centred on the grey backdrop.
 class PreviewPage : public QWidget {
@@ -37,7 +38,7 @@ private:
 class kidori_print_Form : public QDialog {
     Q_OBJECT
 public:
-    kidori_print_Form(ApplicationState& state, const LayoutSession& session,
+    kidori_print_Form(ApplicationState& state, const LayoutSession& session, Printers& printers,
                       QWidget* parent = nullptr);
 
     const PrintPreview& preview() const { return preview_; }
@@ -55,6 +56,7 @@ private:
 
     ApplicationState& state_;
     const LayoutSession& session_;
+    Printers& printers_;
     PrintPreview preview_;
     PrintPreviewTexts texts_;
     QLabel* counter_ = nullptr;

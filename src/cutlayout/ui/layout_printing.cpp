@@ -1,4 +1,4 @@
-// The preview image of a page and printing into a PDF file.
+// The preview image of a page.
 #include "cutlayout/ui/layout_printing.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 
 #include "application/application_state.h"
 #include "platform/qt/painter_surface.h"
-#include "platform/qt/surface_export.h"
 
 namespace hozokko {
 
@@ -44,32 +43,6 @@ QImage renderPreviewImage(const QSize& size, const ApplicationState& state,
     PainterSurface surface(painter, device);
     pages = renderPage(surface, state.layout, state.materials, state.shell, settings, page, false);
     return image;
-}
-
-bool printLayoutPages(ApplicationState& state, const PrintPageSettings& settings, int first,
-                      int last, const PrintPreviewTexts& texts) {
-    SaveFileRequest request;
-    request.title = texts.printFrame;
-    request.fileName = "kidori.pdf";
-    request.filter = texts.pdfFilter;
-    request.defaultExtension = "pdf";
-    const SaveFileAnswer answer = state.dialogs.askSaveFile(request);
-    if (answer.outcome != SaveFileAnswer::Outcome::chosen)
-        return false;
-    PdfPageSetup setup;
-    setup.widthMillimetres = settings.landscape ? 297 : 210;
-    setup.heightMillimetres = settings.landscape ? 210 : 297;
-    setup.title = settings.workTitle;
-    const std::string error = writePdf(answer.path, setup, [&](Surface& surface, int sheet) {
-        const int page = first + sheet - 1;
-        const int pages =
-            renderPage(surface, state.layout, state.materials, state.shell, settings, page, true);
-        return page < std::min(last, pages);
-    });
-    if (error.empty())
-        return true;
-    state.dialogs.showMessage(texts.printFailed + error, {}, MessageIcon::critical);
-    return false;
 }
 
 } // namespace hozokko

@@ -1,6 +1,5 @@
-// Printing the cut-layout pages and drawing one of them for the preview.
-// Until the printer choice is in place, printing writes the pages into a
-// PDF file that the user names; this one function is what it replaces.
+// One cut-layout page drawn as the preview shows it (printing goes through
+// `printLayoutPages` and the printers).
 #pragma once
 
 #include <QImage>
@@ -21,10 +20,5 @@ inline constexpr double a4HeightTwips = 297 / 25.4 * twipsPerInch;
 // sheet's aspect; `pages` receives the page count.
 QImage renderPreviewImage(const QSize& size, const ApplicationState& state,
                           const PrintPageSettings& settings, int page, int& pages);
-
-// Prints pages first..last (no blank sheet after the last). Returns false
-// when nothing was printed: the user cancelled, or an error was shown.
-bool printLayoutPages(ApplicationState& state, const PrintPageSettings& settings, int first,
-                      int last, const PrintPreviewTexts& texts);
 
 } // namespace hozokko

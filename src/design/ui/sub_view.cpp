@@ -417,7 +417,7 @@ QWidget* SubView::makeDrawingsTab() {
                               [this] { scene_->recolourByType(); });
                 auto* cutLayout = findChild<kidori_main_Form*>();
                 if (!cutLayout)
-                    cutLayout = new kidori_main_Form(state_, this);
+                    cutLayout = new kidori_main_Form(state_, printers(), this);
                 cutLayout->showForWork();
             });
         } else {
@@ -442,11 +442,17 @@ QWidget* SubView::makeDrawingsTab() {
     return page;
 }
 
-void SubView::openDimensionDrawing() {
+SystemPrinters& SubView::printers() {
+    // One set for every printout, so that the printer chosen for one is
+    // current for the next.
     if (!printers_)
         printers_ = std::make_unique<SystemPrinters>(state_.shell.language, state_.dialogs, this);
+    return *printers_;
+}
+
+void SubView::openDimensionDrawing() {
     if (!Sunposen_Form)
-        Sunposen_Form = new SunposenForm(state_, *printers_, this);
+        Sunposen_Form = new SunposenForm(state_, printers(), this);
     Sunposen_Form->showModally();
 }
 

@@ -87,6 +87,7 @@ private:
     void openMakerPage(MakerPage page);
     // "寸法図": the dimension drawing, modal.
     void openDimensionDrawing();
+    SystemPrinters& printers();
 
     ApplicationState& state_;
     MainWindowTexts texts_;

@@ -13,6 +13,7 @@
 
 #include "drawings/ui/printer_choice_dialog.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/surface_export.h"
 
 namespace hozokko {
 
@@ -25,6 +26,9 @@ QString qs(const std::string& text) {
 PrintOutcome failure(const std::string& destination, const std::string& what) {
     return {PrintOutcome::Result::failed, destination, destination + ": " + what};
 }
+
+// The PDF file's resolution, as a printer's high resolution.
+constexpr double pdfPixelsPerInch = 1200;
 
 // A chosen file without an extension gets ".pdf".
 std::filesystem::path pdfPath(const std::string& chosen) {
@@ -100,12 +104,23 @@ PrintOutcome SystemPrinters::printOn(QPrinter& printer, const std::string& desti
     const double twips = twipsPerInch / resolution;
     const DeviceSize device{area.width() * twips, area.height() * twips,
                             static_cast<double>(resolution), static_cast<double>(resolution)};
-    {
-        PainterSurface surface(painter, device);
-        surface.setPageOffsets(
-            {(area.left() - paper.left()) * twips, (area.top() - paper.top()) * twips,
-             (paper.right() - area.right()) * twips, (paper.bottom() - area.bottom()) * twips});
-        draw(surface);
+    const PageOffsets margins{
+        (area.left() - paper.left()) * twips, (area.top() - paper.top()) * twips,
+        (paper.right() - area.right()) * twips, (paper.bottom() - area.bottom()) * twips};
+    for (int32_t page = 1;; ++page) {
+        bool more = false;
+        {
+            PainterSurface surface(painter, device);
+            surface.setPageOffsets(margins);
+            more = draw(surface, page);
+        }
+        // A new sheet only for a page that follows: none blank at the end.
+        if (!more)
+            break;
+        if (!printer.newPage()) {
+            painter.end();
+            return failure(destination, "a new page could not be started");
+        }
     }
     if (!painter.end())
         return failure(destination, "the page could not be finished");
@@ -129,30 +144,18 @@ PrintOutcome SystemPrinters::print(const PrintJob& job, const DrawPrintedPage& d
     if (answer.outcome == SaveFileAnswer::Outcome::failed || answer.path.empty())
         return failure(pdfFilePrinterName, "no file was chosen");
     const std::filesystem::path file = pdfPath(answer.path);
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    PrintOutcome outcome;
-    {
-        // An A4 sheet without margins, written beside the chosen file first
-        // so that a failed printout leaves an earlier file whole.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(qs(partial.string()));
-        printer.setDocName(qs(job.documentName));
-        printer.setCreator(QStringLiteral("hozokko"));
-        printer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
-        outcome = printOn(printer, file.string(), draw);
-    }
-    std::error_code error;
-    if (outcome.result == PrintOutcome::Result::printed) {
-        std::filesystem::rename(partial, file, error);
-        if (!error)
-            return outcome;
-        outcome = failure(file.string(), "cannot be written");
-    }
-    std::filesystem::remove(partial, error);
-    return outcome;
+    // An A4 sheet without margins, written as the other PDF files are: beside
+    // the chosen file first, so that a failed printout leaves an earlier file
+    // whole, and with the text reading back as drawn.
+    PdfPageSetup setup;
+    setup.widthMillimetres = job.landscape ? 297 : 210;
+    setup.heightMillimetres = job.landscape ? 210 : 297;
+    setup.pixelsPerInch = pdfPixelsPerInch;
+    setup.title = job.documentName;
+    const std::string error = writePdf(file, setup, draw);
+    if (!error.empty())
+        return {PrintOutcome::Result::failed, file.string(), error};
+    return {PrintOutcome::Result::printed, file.string(), {}};
 }
 
 } // namespace hozokko

@@ -1,7 +1,7 @@
 // The system's printers through Qt's print support: the installed printers
 // (CUPS on Linux), the PDF-file printer that asks where to write, the
-// printers' own properties, and printing a page as vector drawing at the
-// printer's resolution.
+// printers' own properties, and printing the pages of a document as vector
+// drawing at the printer's resolution.
 #pragma once
 
 #include <map>

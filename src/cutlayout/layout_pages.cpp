@@ -1,8 +1,10 @@
 // Page rendering of the printed cut layout: page coordinates, the header,
-// the rows with their page breaks and the material list at the end.
+// the rows with their page breaks and the material list at the end, over
+// as many pages as it takes.
 #include "cutlayout/layout_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "base/number_format.h"
@@ -83,14 +85,40 @@ public:
         const std::vector<MaterialRun> runs = materialRuns(layout_);
         surface_.setFont({settings_.drawing.textFont.face, 9 * fontFactor(), false});
         const double listLine = surface_.textHeight();
-        const double listHeight = (3 + static_cast<double>(runs.size())) * listLine + listLine;
-        if (listHeight + y + 100 + rowSpacing_ > height - 200) {
+        const auto fits = [&](std::size_t count, double top) {
+            const double listHeight = (3 + static_cast<double>(count)) * listLine + listLine;
+            return listHeight + top + 100 + rowSpacing_ <= height - 200;
+        };
+        if (!fits(runs.size(), y)) {
             ++page;
             y = 140;
         }
-        if (draw && page == currentPage)
-            drawMaterialList(runs, y);
-        return page;
+        // How many of the runs left the list takes below y: all when they
+        // fit, else as many as fit, at least one so that each page moves on.
+        const auto runsFitting = [&](std::size_t remaining) {
+            if (fits(remaining, y))
+                return remaining;
+            const double room = std::floor((height - 200 - y - 100 - rowSpacing_) / listLine) - 4;
+            std::size_t count =
+                room >= 1 ? std::min(remaining, static_cast<std::size_t>(room)) : std::size_t{1};
+            while (count > 1 && !fits(count, y))
+                --count;
+            return count;
+        };
+        // A list longer than a page goes on over the pages that follow, each
+        // part framed under its own heading, the total under the last.
+        std::size_t first = 0;
+        for (;;) {
+            const std::size_t count = runsFitting(runs.size() - first);
+            const bool last = first + count == runs.size();
+            if (draw && page == currentPage)
+                drawMaterialList(runs, first, count, last, y);
+            first += count;
+            if (last)
+                return page;
+            ++page;
+            y = 140;
+        }
     }
 
     void drawHeader(int currentPage, int pageCount) {
@@ -137,13 +165,16 @@ private:
         return line > rowSpacing_ / 2 ? line : rowSpacing_ - 100;
     }
 
-    // The runs with count, unit price and amount, the note and the total, framed.
-    void drawMaterialList(const std::vector<MaterialRun>& runs, double y) {
+    // Runs first..first + count - 1 with count, unit price and amount under
+    // the heading, framed; on the list's last part the note and the total
+    // of all runs.
+    void drawMaterialList(const std::vector<MaterialRun>& allRuns, std::size_t first,
+                          std::size_t count, bool last, double y) {
         const LanguageTable& language = pass_.shell.language;
         const std::string& face = settings_.drawing.textFont.face;
         const double f = settings_.printWidth <= narrowPrintWidth ? 2 : fontFactor();
         std::vector<std::string> lines;
-        for (const MaterialRun& run : runs)
+        for (const MaterialRun& run : allRuns)
             lines.push_back(materialRunLine(run, settings_.drawing.shortFormat,
                                             settings_.drawing.lengthFormat, language));
 
@@ -154,6 +185,7 @@ private:
         surface_.text(5, top - 5, materialListHeading(language));
         surface_.setFont({face, 8 * f, false});
         const double line = surface_.textHeight();
+        // Every part of the list as wide as the whole.
         double longest = 0;
         for (const std::string& text : lines)
             longest = std::max(longest, surface_.textWidth(text));
@@ -163,17 +195,20 @@ private:
         pass_.usePen(1, LineStyle::solid);
         surface_.line(0, lineTop, frameRight, lineTop);
         pass_.usePen(1, LineStyle::dotted);
-        for (const std::string& text : lines) {
-            surface_.text(5, lineTop, text);
+        for (std::size_t r = first; r < first + count; ++r) {
+            surface_.text(5, lineTop, lines[r]);
             lineTop += line;
             surface_.line(0, lineTop, frameRight, lineTop);
         }
-        surface_.text(5, lineTop, materialCostNote(language));
-        const std::string total = materialTotalText(materialTotal(runs), language);
-        surface_.text(5 + longest - surface_.textWidth(total), lineTop, total);
+        if (last) {
+            surface_.text(5, lineTop, materialCostNote(language));
+            const std::string total = materialTotalText(materialTotal(allRuns), language);
+            surface_.text(5 + longest - surface_.textWidth(total), lineTop, total);
+        }
 
         pass_.usePen(1, LineStyle::solid);
-        const double bottom = top + headingLine + (1 + static_cast<double>(runs.size())) * line + 2;
+        const double bottom =
+            top + headingLine + (static_cast<double>(count) + (last ? 1 : 0)) * line + 2;
         outlinePolygon(surface_, pass_.mapping, rectanglePoints(0, top - 7, frameRight, bottom));
     }
 

@@ -1,9 +1,12 @@
 // Tests of the printed cut-layout pages through the recording surface: where
 // rows start and break, the header sizes, the colour schemes and the
-// material list with its runs, prices and total.
+// material list with its runs, prices and total, over more than one page
+// when it is long.
 #include "cutlayout/layout_pages.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -259,6 +262,52 @@ TEST_F(LayoutPagesTest, ManyStocksSumInWholeYenWithSeparators) {
     RecordingSurface surface(a4(true));
     render(surface, pages);
     EXPECT_EQ(surface.textsContaining("￥2,700,000,000").size(), 1u);
+}
+
+TEST_F(LayoutPagesTest, AMaterialListLongerThanAPageGoesOnOverTheNextPages) {
+    struct Case {
+        int stocks;
+        bool landscape;
+        int listPages;
+    };
+    // Stocks of two materials by turns: a run each, priced apart.
+    for (const Case& c : {Case{20, true, 1}, Case{300, true, 10}, Case{300, false, 4}}) {
+        SCOPED_TRACE(std::to_string(c.stocks) + (c.landscape ? " landscape" : " portrait"));
+        layout = {};
+        settings.landscape = c.landscape;
+        for (int i = 0; i < c.stocks; ++i)
+            addStock(static_cast<int16_t>(i % 2), 1000 + i);
+        layOut();
+        RecordingSurface counting(a4(c.landscape));
+        const int pages = pageCount(counting, layout, materials, shell, settings);
+
+        std::set<std::string> listed;
+        int listPages = 0;
+        for (int page = 1; page <= pages; ++page) {
+            RecordingSurface surface(a4(c.landscape));
+            EXPECT_EQ(render(surface, page), pages);
+            EXPECT_EQ(
+                surface
+                    .textsContaining("Page:" + std::to_string(page) + "/" + std::to_string(pages))
+                    .size(),
+                1u);
+            const std::vector<DrawCall> lines = surface.textsContaining("＠");
+            if (!lines.empty()) {
+                ++listPages;
+                EXPECT_EQ(surface.textsEqualTo("材料名").size(), 1u) << page;
+            }
+            const double bottomEdge = surface.scale().top + surface.scale().height;
+            for (const DrawCall& line : lines) {
+                EXPECT_TRUE(listed.insert(line.text).second) << line.text;
+                EXPECT_LE(surface.toUser(line.points[0]).y + userLine(surface, line.font),
+                          bottomEdge)
+                    << "page " << page << ": " << line.text;
+            }
+            EXPECT_EQ(surface.textsContaining("材料代合計").size(), page == pages ? 1u : 0u);
+        }
+        EXPECT_EQ(static_cast<int>(listed.size()), c.stocks);
+        EXPECT_EQ(listPages, c.listPages);
+    }
 }
 
 } // namespace

@@ -305,11 +305,14 @@ std::optional<OptimizeSummary> LayoutSession::finishOptimize(std::unique_ptr<Opt
     if (!placed)
         return std::nullopt;
     fitToWidth(innerWidthTwips);
-    std::string saved = optimizeSummaryText(*summary, tables_.shell.language);
+    return summary;
+}
+
+void LayoutSession::tellOptimizeSummary(const OptimizeSummary& summary) {
+    std::string saved = optimizeSummaryText(summary, tables_.shell.language);
     while (saved.ends_with('\n'))
         saved.pop_back();
     tables_.dialogs.showMessage(saved, "", MessageIcon::information);
-    return summary;
 }
 
 std::optional<OptimizeSummary> LayoutSession::optimizeCommand(double innerWidthTwips,
@@ -318,7 +321,10 @@ std::optional<OptimizeSummary> LayoutSession::optimizeCommand(double innerWidthT
     if (!job)
         return std::nullopt;
     OptimizedPlacement plan = planOptimize(*job, options);
-    return finishOptimize(std::move(job), std::move(plan), innerWidthTwips);
+    const auto summary = finishOptimize(std::move(job), std::move(plan), innerWidthTwips);
+    if (summary)
+        tellOptimizeSummary(*summary);
+    return summary;
 }
 
 void LayoutSession::packLeftCommand() {

@@ -95,14 +95,16 @@ public:
     // (nullptr when the user declines); `planOptimize` searches on the job's
     // copies and reads the work and materials only, from any thread while
     // the window takes no input; `finishOptimize`, given the plan or nothing
-    // when the run was cancelled, takes it over as one step of undo and
-    // tells what it saved. Cancelled, the layout stays as it was.
+    // when the run was cancelled, takes it over as one step of undo;
+    // `tellOptimizeSummary` then tells the user what it saved, once the
+    // window shows the new layout. Cancelled, the layout stays as it was.
     std::unique_ptr<OptimizeJob> beginOptimize();
     OptimizedPlacement planOptimize(const OptimizeJob& job, const OptimizeOptions& options) const;
     std::optional<OptimizeSummary> finishOptimize(std::unique_ptr<OptimizeJob> job,
                                                   std::optional<OptimizedPlacement> plan,
                                                   double innerWidthTwips);
-    // The three steps on the calling thread.
+    void tellOptimizeSummary(const OptimizeSummary& summary);
+    // The steps on the calling thread, the summary told.
     std::optional<OptimizeSummary> optimizeCommand(double innerWidthTwips,
                                                    const OptimizeOptions& options = {});
     void packLeftCommand();

@@ -480,10 +480,14 @@ void kidori_main_Form::optimizeClicked() {
     const auto summary =
         session_.finishOptimize(std::move(job), std::move(taken), innerWidthTwips());
     showSession();
-    if (!summary)
-        statusBar()->showMessage(
-            qs(optimizeSummaryText(OptimizeSummary{.cancelled = true}, state_.shell.language)),
-            statusMessageMilliseconds);
+    if (summary) {
+        canvas_->repaint();
+        session_.tellOptimizeSummary(*summary);
+        return;
+    }
+    statusBar()->showMessage(
+        qs(optimizeSummaryText(OptimizeSummary{.cancelled = true}, state_.shell.language)),
+        statusMessageMilliseconds);
 }
 
 void kidori_main_Form::changeStockClicked() {

@@ -16,7 +16,9 @@
 #include "cutlayout/layout_fixture.h"
 #include "cutlayout/ui/kidori_main_form.h"
 #include "cutlayout/ui/kidori_print_form.h"
+#include "cutlayout/ui/layout_printing.h"
 #include "drawings/ui/system_printers.h"
+#include "platform/qt/surface_export.h"
 #include "platform/scripted_printers.h"
 #include "ui/gui_tests.h"
 
@@ -176,6 +178,44 @@ private slots:
         QCOMPARE(printers.currentPrinter(), printer.toStdString());
         QVERIFY(w.work.dialogs.messages.empty());
         qInfo("layout pages: %d", form.preview().pageCount());
+    }
+
+    void thePreviewCountsThePagesAsThePrinterDoesAtAnySize() {
+        // Rows and the list near a page's end: text measured at another
+        // resolution than the page's would move the breaks.
+        for (int stocks = 1; stocks <= 16; ++stocks) {
+            testing::LayoutFixture work;
+            const int16_t lumber = work.addMaterial("1x4", 19, 89, 1820, 1280);
+            const int16_t dowel = work.addMaterial("丸棒", 24, 24, 910, 398);
+            for (int i = 0; i < stocks; ++i)
+                work.addPart(i % 3 == 2 ? dowel : lumber, i % 3 == 2 ? 800.f : 1700.f);
+            kidori_main_Form window(*work.state);
+            window.showForWork();
+            ScriptedPrinters printers;
+            kidori_print_Form form(*work.state, window.session(), printers);
+            const PrintPageSettings settings = form.pageSettings();
+            // The pages as the PDF-file printer writes them.
+            QTemporaryDir folder;
+            PdfPageSetup a4;
+            a4.pixelsPerInch = 1200;
+            int printed = 0;
+            QVERIFY(writePdf(folder.filePath("pages.pdf").toStdString(), a4,
+                             [&](Surface& surface, int page) {
+                                 printed = page;
+                                 return drawPrintedPage(surface, work.layout(), work.materials(),
+                                                        work.state->shell, settings, page);
+                             })
+                        .empty());
+            for (const QSize box : {QSize(420, 300), QSize(800, 560), QSize(1600, 1130)}) {
+                int pages = 0;
+                renderPreviewImage(box, *work.state, settings, 1, pages);
+                QVERIFY2(pages == printed, qPrintable(QString("%1 stocks at %2 pixels: %3, not %4")
+                                                          .arg(stocks)
+                                                          .arg(box.width())
+                                                          .arg(pages)
+                                                          .arg(printed)));
+            }
+        }
     }
 
     void theScrollBarSetsThePrintWidth() {

@@ -2,6 +2,7 @@
 #include "cutlayout/ui/layout_printing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 
@@ -37,6 +38,12 @@ QImage renderPreviewImage(const QSize& size, const ApplicationState& state,
     const double sheetHeight = settings.landscape ? a4WidthTwips : a4HeightTwips;
     const double pixelsPerInch = pixels.width() * twipsPerInch / sheetWidth;
     DeviceSize device{sheetWidth, sheetHeight, pixelsPerInch, pixelsPerInch};
+    // Fonts are measured at the image's own resolution: the page's, or the
+    // text of a small preview would stand larger than printed and move the
+    // page breaks.
+    const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

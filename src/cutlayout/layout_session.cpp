@@ -8,6 +8,8 @@
 
 #include "base/rounding.h"
 #include "base/text_value.h"
+#include "cutlayout/cut_drawing.h"
+#include "cutlayout/cut_sequence.h"
 #include "cutlayout/layout_operations.h"
 #include "cutlayout/layout_rows.h"
 #include "cutlayout/placement.h"
@@ -478,6 +480,11 @@ bool LayoutSession::showsTenths() const {
     return hozokko::showsTenths(settings_);
 }
 
+void LayoutSession::setCutsShown(bool shown) {
+    cutsShown_ = shown;
+    ++pictureVersion_;
+}
+
 void LayoutSession::setNumberFont(const FontChoice& font) {
     settings_.numberFont = font;
     ++pictureVersion_;
@@ -573,6 +580,9 @@ LayoutDrawingResult LayoutSession::drawPicture(Surface& surface) {
     };
     LayoutDrawingResult result =
         drawLayout(surface, tables_.layout, placement_, tables_.materials, tables_.shell, settings);
+    if (result.drawn && cutsShown_)
+        drawCuts(surface, layout, cutSequence(layout, tables_.materials, placement_.kerf),
+                 placement_.kerf, settings_.numberFont.face, filter());
     placement_.currentStock = current;
     if (!result.drawn)
         surface.clear();

@@ -131,6 +131,10 @@ public:
     float kerf() const { return placement_.kerf; }
     void setDecimalDisplay(bool tenths);
     bool showsTenths() const;
+    // "切断順を表示": the cuts of every board that a panel saw can cut
+    // numbered in their order over the picture.
+    void setCutsShown(bool shown);
+    bool cutsShown() const { return cutsShown_; }
     void setNumberFont(const FontChoice& font);
     void setTextFont(const FontChoice& font);
     SettingsPanelSlide& panel() { return panel_; }
@@ -193,6 +197,7 @@ private:
     LayoutHistory history_;
     SettingsPanelSlide panel_;
     bool windowReady_ = false;
+    bool cutsShown_ = false;
     int thicknessEntry_ = 0;
     int materialEntry_ = 0;
     uint64_t pictureVersion_ = 1;

@@ -27,6 +27,9 @@ LayoutWindowTexts layoutWindowTexts(const LanguageTable& l) {
     t.optimizing =
         text(l, {"材料の少ない配置を探しています…", "Searching for a layout on fewer stocks…"});
     t.cancelOptimize = text(l, {"取消", 33});
+    t.showCuts = text(l, {"切断順を表示", "Number the cuts"});
+    t.showCutsTip = text(l, {"パネルソーで切る順に、板の切断線へ番号を付けて表示します。",
+                             "Number the cuts of each board in the order a panel saw makes them."});
     t.undo = text(l, {"元に戻す", "Undo"});
     t.redo = text(l, {"やり直し", "Redo"});
     t.undoTip = text(l, {"直前の配置の変更を取り消します。(Ctrl+Z)",

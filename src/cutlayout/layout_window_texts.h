@@ -14,6 +14,7 @@ struct LayoutWindowTexts {
     std::string zoomFrame, fit, fitTip;
     std::string editFrame, autoPlace, packLeft, undo, redo, undoTip, redoTip;
     std::string optimize, optimizeTip, optimizing, cancelOptimize;
+    std::string showCuts, showCutsTip;
     std::string settingsFrame, openSettings, closeSettings;
     std::string printFrame, preview;
     std::string back;

@@ -4,8 +4,10 @@
 // settings and automatic placement after its question.
 #include <gtest/gtest.h>
 
+#include "cutlayout/cut_sequence.h"
 #include "cutlayout/layout_session.h"
 #include "layout_fixture.h"
+#include "platform/recording_surface.h"
 
 namespace hozokko {
 namespace {
@@ -274,6 +276,27 @@ TEST(LayoutSession, OptimizingAsksFirstAndIsOneStepOfUndo) {
     EXPECT_NE(f.snapshot(), moved);
     EXPECT_TRUE(f.session->undo());
     EXPECT_EQ(f.snapshot(), moved);
+}
+
+TEST(LayoutSession, TheCutsOfTheBoardsAreNumberedOnRequest) {
+    SessionFixture f;
+    const std::size_t cuts = cutSequence(f.layout(), f.materials(), f.session->kerf()).size();
+    ASSERT_GT(cuts, 0u);
+    const auto redTexts = [&f] {
+        RecordingSurface surface(DeviceSize::fromPixels(1000, 600, 96));
+        f.session->drawPicture(surface);
+        std::size_t count = 0;
+        for (const DrawCall& call : surface.callsOfKind(DrawCall::Kind::text))
+            count += call.textColour == redColour ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(redTexts(), 0u);
+    const uint64_t version = f.session->pictureVersion();
+    f.session->setCutsShown(true);
+    EXPECT_NE(f.session->pictureVersion(), version) << "the picture is drawn again";
+    EXPECT_EQ(redTexts(), cuts);
+    f.session->setCutsShown(false);
+    EXPECT_EQ(redTexts(), 0u);
 }
 
 TEST(LayoutSession, AResizedWorkStartsANewHistory) {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -280,10 +281,17 @@ QWidget* kidori_main_Form::makeEditGroup() {
         session_.redo();
         showSession();
     });
+    auto* showCuts = new QCheckBox(qs(texts_.showCuts));
+    showCuts->setObjectName("showCutsCheck");
+    showCuts->setToolTip(qs(texts_.showCutsTip));
+    connect(showCuts, &QCheckBox::toggled, this, [this](bool shown) {
+        session_.setCutsShown(shown);
+        canvas_->sessionChanged();
+    });
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{autoPlace, optimize, packLeft, undoButton_, redoButton_})
+    for (QWidget* widget : std::initializer_list<QWidget*>{autoPlace, optimize, packLeft,
+                                                           undoButton_, redoButton_, showCuts})
         layout->addWidget(widget);
     return group(texts_.editFrame, content);
 }

@@ -288,11 +288,15 @@ QWidget* kidori_main_Form::makeEditGroup() {
         session_.setCutsShown(shown);
         canvas_->sessionChanged();
     });
-    auto* layout = new QHBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{autoPlace, optimize, packLeft,
-                                                           undoButton_, redoButton_, showCuts})
-        layout->addWidget(widget);
+    // The check on a row of its own, as the filter's two rows, so that the
+    // toolbar stays within a small screen's width.
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int column = 0;
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{autoPlace, optimize, packLeft, undoButton_, redoButton_})
+        grid->addWidget(widget, 0, column++);
+    grid->addWidget(showCuts, 1, 0, 1, column);
     return group(texts_.editFrame, content);
 }
 

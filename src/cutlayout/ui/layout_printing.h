@@ -6,7 +6,6 @@
 #include <QSize>
 
 #include "cutlayout/layout_pages.h"
-#include "cutlayout/print_preview.h"
 
 namespace hozokko {
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scripted_dialogs.h"
 #include "platform/system.h"
 #include "scratch_files.h"
 
@@ -12,8 +11,7 @@ using namespace hozokko;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzzing::writeScratchFile("config/user-dirs.dirs", fuzzing::bytesOf(data, size));
     const std::string home = fuzzing::scratchFolder().string();
-    ScriptedDialogs dialogs;
-    documentsFolder(dialogs, [&](const std::string& name) -> std::string {
+    locateDocumentsFolder([&](const std::string& name) -> std::string {
         if (name == "HOME")
             return home;
         if (name == "XDG_CONFIG_HOME")

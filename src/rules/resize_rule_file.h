@@ -3,6 +3,7 @@
 // file name with "._" appended.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +30,16 @@ bool readResizeRulesFile(WorkTables& work, const std::filesystem::path& path);
 // the current layout. Returns false when the file could not be written.
 bool writeResizeRules(const WorkTables& work, const std::string& systemDataPath,
                       const std::string& fileName);
+
+// The rules of a work just saved under `fileName`: as `writeResizeRules`,
+// and when the saved file holds repeat copies after its own parts, how many
+// parts come before them, so that reopening the work resizes it as before.
+bool writeSavedWorkRules(const WorkTables& work, const std::string& systemDataPath,
+                         const std::string& fileName);
+
+// From the rule file of a work saved with repeat copies: how many of its
+// parts come before the copies; 0 when the file says nothing of it.
+int32_t readSavedOpenedPartCount(const std::filesystem::path& path);
 
 // The display name stored in a work's rule file; the file name without its
 // extension when none is stored. A missing file is written first.

@@ -41,9 +41,8 @@ OpenFileRequest openWorkFileRequest(const ApplicationState& state) {
     OpenFileRequest request;
     request.title = text(state.shell.language, {"作品を開く", "Open a work"});
     request.folder = state.shell.settings.userDataPath;
-    request.filter = text(state.shell.language, {"作品ファイル", "Work files"}) +
-                     " (*.dtz;*.dtf)|*.dtz;*.dtf|" +
-                     text(state.shell.language, {"すべてのファイル", "All files"}) + " (*)|*";
+    request.filter = text(state.shell.language, {"作品ファイル", "Work files"}) + "|*.dtz;*.dtf|" +
+                     text(state.shell.language, {"すべてのファイル", "All files"}) + "|*";
     return request;
 }
 
@@ -63,11 +62,17 @@ LeavingWork confirmLeavingWork(const WorkTables& work, const LanguageTable& lang
                                Dialogs& dialogs, const std::function<bool()>& save) {
     if (!work.workModified)
         return LeavingWork::leave;
-    const std::string name = work.workName.empty() ? work.workFileName : work.workName;
+    // The display name may be shared by several saved copies of one sample;
+    // the file tells them apart.
+    std::string name = work.workName.empty() ? work.workFileName : work.workName;
+    if (!work.workName.empty() && !work.workFileName.empty())
+        name = text(language, {"「", "\""}) + name + text(language, {"」(", "\" ("}) +
+               work.workFileName + ")";
+    else
+        name = text(language, {"「", "\""}) + name + text(language, {"」", "\""});
     const DialogAnswer answer =
-        dialogs.showMessage(text(language, {"「", "\""}) + name +
-                                text(language, {"」は変更されています。変更を保存しますか?",
-                                                "\" has been changed. Save the changes?"}),
+        dialogs.showMessage(name + text(language, {"は変更されています。変更を保存しますか?",
+                                                   " has been changed. Save the changes?"}),
                             text(language, {"変更の確認", "Unsaved changes"}),
                             MessageIcon::question, MessageButtons::saveDiscardCancel);
     switch (answer) {

@@ -194,11 +194,15 @@ void WorkBrowserModel::rebuild() {
         cell.column = (cell.index - 1) / rows;
         cell.row = (cell.index - 1) % rows;
         cell.thumbnail = thumbnails.find(fileName);
-        cell.caption =
-            showFileNames_
-                ? fileName
-                : sampleDisplayName(shell_.language, fileName,
-                                    readWorkName(shell_.settings.systemDataPath, fileName));
+        // The user's own works are known by the names they were saved under;
+        // several may come from one sample and share its display name.
+        if (showFileNames_)
+            cell.caption = fileName;
+        else if (tab_ == myWorksTab)
+            cell.caption = fileName.substr(0, fileName.size() - 4);
+        else
+            cell.caption = sampleDisplayName(
+                shell_.language, fileName, readWorkName(shell_.settings.systemDataPath, fileName));
         cell.isNew = isNewWork(samples_, fileName);
         if (cell.isNew)
             cell.caption = newMark + cell.caption;

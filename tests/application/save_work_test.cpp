@@ -37,6 +37,7 @@ TEST(LeavingAWork, OnlyAChangedWorkAsksAndEachAnswerDoesItsPart) {
         testing::SampleFixture fixture;
         fixture.state.work.workModified = c.modified;
         fixture.state.work.workName = "本棚";
+        fixture.state.work.workFileName = "my shelf.dtz";
         if (c.answer)
             fixture.dialogs.messageAnswers.push_back(*c.answer);
         int saveCalls = 0;
@@ -49,7 +50,7 @@ TEST(LeavingAWork, OnlyAChangedWorkAsksAndEachAnswerDoesItsPart) {
         if (c.answer) {
             EXPECT_EQ(fixture.dialogs.messages[0].buttons, MessageButtons::saveDiscardCancel);
             EXPECT_EQ(fixture.dialogs.messages[0].text,
-                      "「本棚」は変更されています。変更を保存しますか?");
+                      "「本棚」(my shelf.dtz)は変更されています。変更を保存しますか?");
         }
     }
 }
@@ -134,7 +135,7 @@ TEST(OpeningFiles, TheRuleFileBesideAWorkComesWithIt) {
     EXPECT_EQ(request.fileName, "棚.dtz");
     EXPECT_EQ(request.rulesFile, fixture.temp / "any" / "棚.dtz._");
     const OpenFileRequest dialog = openWorkFileRequest(fixture.state);
-    EXPECT_NE(dialog.filter.find("*.dtz;*.dtf"), std::string::npos);
+    EXPECT_EQ(dialog.filter, "作品ファイル|*.dtz;*.dtf|すべてのファイル|*");
 }
 
 } // namespace

@@ -232,6 +232,8 @@ TEST_F(WorkBrowser, MyWorksListsEveryWorkTheUserSavedAndChoosesItFromThere) {
     fixture.state.shell.settings.userDataPath = mine.string();
     for (const char* name : {"my desk 1500.dtz", "ST_b.dtf", "app.sys", ".dtz", "Old.DTF"})
         fixture.temp.write("mine/" + std::string(name), "\"[data]\"\r\n");
+    // Saved from the desk sample, whose display name it shares.
+    fixture.temp.write("data/def/my desk 1500.dtz._", "\"[H1.0.2]\"\r\n\"[Name.]\"\r\n\"机\"\r\n");
     fixture.temp.write("mine/img/my desk 1500img0.bmp", "BM");
 
     model.selectTab(myWorksTab);

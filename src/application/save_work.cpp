@@ -28,7 +28,7 @@ SaveOutcome saveOpenWork(ApplicationState& state, bool currentLayout,
         return outcome;
     const std::string& dataPath = state.shell.settings.systemDataPath;
     // The work itself is written; the user hears of missing rules but keeps it.
-    if (!writeSavedWorkRules(state.work, dataPath, outcome.fileName))
+    if (!writeResizeRules(state.work, dataPath, outcome.fileName))
         state.dialogs.showMessage(
             text(language, {"変化量の設定ファイルを保存できませんでした。",
                             "The resize rules of the work could not be saved."}) +

@@ -21,9 +21,9 @@ constexpr std::string_view tagV101 = "[H1.0.1]";
 constexpr std::string_view tagV102 = "[H1.0.2]";
 constexpr std::string_view partKey = "[No.]";
 constexpr std::string_view nameKey = "[Name.]";
-// Written only for a work saved with repeat copies, after the name, so the
-// rules' own readers skip it: the copies are made again at the next resize
-// instead of repeating themselves.
+// Written only while the work holds repeat copies, after the name, so the
+// rules' older readers skip it: a work saved with its copies makes them
+// again at the next resize instead of repeating the copies themselves.
 constexpr std::string_view openedKey = "[Opened.]";
 
 constexpr std::array<char, 3> directionLetters = {'W', 'H', 'D'};
@@ -205,11 +205,6 @@ bool readResizeRulesFile(WorkTables& work, const std::filesystem::path& path) {
 
 bool writeResizeRules(const WorkTables& work, const std::string& systemDataPath,
                       const std::string& fileName) {
-    return !writeRuleFile(systemDataPath, fileName, work.workName, work.parts, work.partCount);
-}
-
-bool writeSavedWorkRules(const WorkTables& work, const std::string& systemDataPath,
-                         const std::string& fileName) {
     return !writeRuleFile(systemDataPath, fileName, work.workName, work.parts, work.partCount,
                           work.openedPartCount);
 }

@@ -27,15 +27,11 @@ bool readResizeRules(WorkTables& work, const std::string& systemDataPath);
 bool readResizeRulesFile(WorkTables& work, const std::filesystem::path& path);
 
 // Writes the current rules and `workName` for the work file `fileName` in
-// the current layout. Returns false when the file could not be written.
+// the current layout; while repeat copies follow the opened parts, also how
+// many parts come before them, so a work saved with its copies reopens
+// resizing as before. Returns false when the file could not be written.
 bool writeResizeRules(const WorkTables& work, const std::string& systemDataPath,
                       const std::string& fileName);
-
-// The rules of a work just saved under `fileName`: as `writeResizeRules`,
-// and when the saved file holds repeat copies after its own parts, how many
-// parts come before them, so that reopening the work resizes it as before.
-bool writeSavedWorkRules(const WorkTables& work, const std::string& systemDataPath,
-                         const std::string& fileName);
 
 // From the rule file of a work saved with repeat copies: how many of its
 // parts come before the copies; 0 when the file says nothing of it.

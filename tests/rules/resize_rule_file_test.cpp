@@ -202,7 +202,7 @@ TEST_F(ResizeRuleFile, ASavedWorkWithRepeatCopiesKeepsItsOpenedPartCount) {
     work.parts[1].rules[ruleH].RptNo = 3;
     for (const auto& [opened, written] : {std::pair{6, 6}, std::pair{8, 0}, std::pair{0, 0}}) {
         work.openedPartCount = opened;
-        ASSERT_TRUE(writeSavedWorkRules(work, folder.string(), "保存.dtz"));
+        ASSERT_TRUE(writeResizeRules(work, folder.string(), "保存.dtz"));
         const fs::path path = ruleFilePath(folder.string(), "保存.dtz");
         EXPECT_EQ(readSavedOpenedPartCount(path), written) << opened;
         // The name and the rules read as from any rule file.

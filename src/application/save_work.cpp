@@ -50,11 +50,16 @@ OpenWorkRequest openRequestForFile(const fs::path& file) {
     OpenWorkRequest request;
     request.folder = file.parent_path().string();
     request.fileName = file.filename().string();
-    fs::path beside = file;
-    beside += "._";
-    std::error_code error;
-    if (fs::is_regular_file(beside, error))
-        request.rulesFile = beside;
+    // Beside the work, or in def/ beside it as the sample folders keep them.
+    const std::string ruleName = request.fileName + "._";
+    for (const fs::path& candidate :
+         {file.parent_path() / ruleName, file.parent_path() / "def" / ruleName}) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error)) {
+            request.rulesFile = candidate;
+            break;
+        }
+    }
     return request;
 }
 

@@ -27,8 +27,8 @@ SaveOutcome saveOpenWork(ApplicationState& state, bool currentLayout,
 OpenFileRequest openWorkFileRequest(const ApplicationState& state);
 
 // Opening a work file chosen from anywhere: its folder and name, and its rule
-// file when one lies beside it (the work's file name with "._"); otherwise
-// the rule folder's, as for every work.
+// file when one lies beside it (the work's file name with "._", also in a
+// def/ folder beside it); otherwise the rule folder's, as for every work.
 OpenWorkRequest openRequestForFile(const std::filesystem::path& file);
 
 enum class LeavingWork {

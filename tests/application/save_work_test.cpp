@@ -8,6 +8,8 @@
 #include "application/open_work.h"
 #include "application/save_work.h"
 #include "browser/sample_fixture.h"
+#include "design/scene_builder.h"
+#include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "rules/resize_rule_file.h"
 
@@ -70,18 +72,25 @@ protected:
         OpenWorkRequest request;
         request.folder = fixture.samples().string();
         request.fileName = "ST_bookshelf.dtz";
-        ASSERT_TRUE(openChosenWork(state, request).ok());
+        ASSERT_TRUE(openChosenWork(state, request, makeOpenWorkHooks(scene)).ok());
+    }
+
+    // Sets the height as the size box does, with the scene that finds the
+    // work's corners.
+    static void setHeight(ApplicationState& state, WorkScene& view, int millimetres) {
+        setSizeValue(state.work, state.design, ruleH, millimetres * 10, makeSceneHooks(view));
     }
 
     testing::SampleFixture fixture;
     fs::path mine = fixture.temp / "mine";
+    WorkScene scene{fixture.state.sceneTables(), 16, 12};
 };
 
 TEST_F(SavingWorks, ASavedResizedWorkReopensWithItsCopiesOutsideTheBaseCount) {
     ApplicationState& state = fixture.state;
     openSample(state);
     const int32_t originals = state.work.partCount;
-    setSizeValue(state.work, state.design, ruleH, 14000, {});
+    setHeight(state, scene, 1400);
     const int32_t resized = state.work.partCount;
     ASSERT_GT(resized, originals) << "taller: more shelves";
 
@@ -99,14 +108,17 @@ TEST_F(SavingWorks, ASavedResizedWorkReopensWithItsCopiesOutsideTheBaseCount) {
     OpenWorkRequest request;
     request.folder = mine.string();
     request.fileName = "tall.dtz";
-    ASSERT_TRUE(openChosenWork(again.state, request).ok());
+    WorkScene againScene(again.state.sceneTables(), 16, 12);
+    ASSERT_TRUE(openChosenWork(again.state, request, makeOpenWorkHooks(againScene)).ok());
     EXPECT_EQ(again.state.work.partCount, resized);
     EXPECT_EQ(again.state.work.openedPartCount, originals);
     // The copies are made afresh, not repeated themselves.
-    setSizeValue(again.state.work, again.state.design, ruleH, 9000, {});
-    ApplicationState& sample = fixture.state;
-    setSizeValue(sample.work, sample.design, ruleH, 9000, {});
-    EXPECT_EQ(again.state.work.partCount, sample.work.partCount);
+    for (int height : {900, 1700}) {
+        setHeight(again.state, againScene, height);
+        setHeight(state, scene, height);
+        EXPECT_EQ(again.state.work.partCount, state.work.partCount) << height;
+        EXPECT_EQ(again.state.work.workSize, state.work.workSize) << height;
+    }
 }
 
 TEST_F(SavingWorks, ADrawingNameThatCannotNameAFileIsRefusedBeforeAnyDialog) {

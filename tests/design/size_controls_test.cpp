@@ -89,7 +89,7 @@ TEST_F(SizeControls, EverySizeTheUserSetsMarksTheWorkChangedButTheOpenedSizeDoes
     EXPECT_FALSE(state.work.workModified) << "opening";
     const std::function<void()> changes[] = {
         [&] { newSizeKey(state.work, state.design, ruleW, "650", 13, scene); },
-        [&] { stepClick(state.work, state.design, ruleW, +1, scene); },
+        [&] { stepClick(state.work, state.design, ruleW, -1, scene); },
         [&] { dragSizeThumb(state.work, state.design, ruleW, 6300, scene); },
         [&] {
             pressStepButton(state.design, ruleW, -1);

@@ -197,7 +197,7 @@ private slots:
         WorksWindow w;
         w.choose(0, "ST_bookshelf.dtz");
         QVERIFY(w.window.close());
-        QVERIFY(w.fixture.dialogs.messages.empty()) << "nothing changed: no question";
+        QVERIFY2(w.fixture.dialogs.messages.empty(), "nothing changed: no question");
 
         WorksWindow changed;
         changed.choose(0, "ST_bookshelf.dtz");

@@ -89,7 +89,7 @@ protected:
 TEST_F(SavingWorks, ASavedResizedWorkReopensWithItsCopiesOutsideTheBaseCount) {
     ApplicationState& state = fixture.state;
     openSample(state);
-    const int32_t originals = state.work.partCount;
+    const int32_t originals = state.work.openedPartCount;
     setHeight(state, scene, 1400);
     const int32_t resized = state.work.partCount;
     ASSERT_GT(resized, originals) << "taller: more shelves";

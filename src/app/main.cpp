@@ -76,10 +76,8 @@ int main(int argc, char** argv) {
 
     CurlWebComponents web;
     SubView window(state, web);
-    // "[*]" is where the title shows that the open work has unsaved changes.
     window.setWindowTitle(
-        QString::fromStdString(mainWindowCaption(state.shell.language, state.shell.appTitle)) +
-        "[*]");
+        QString::fromStdString(mainWindowCaption(state.shell.language, state.shell.appTitle)));
     dialogs.setParent(&window);
     // Centred on the screen, as the window has always opened.
     if (const QScreen* screen = window.screen())

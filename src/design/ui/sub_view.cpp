@@ -574,6 +574,9 @@ void SubView::rememberOpenWork() {
 }
 
 void SubView::showModifiedMark() {
+    // Qt shows "*" where the title holds "[*]"; the caption comes from main().
+    if (!windowTitle().contains(QStringLiteral("[*]")))
+        setWindowTitle(windowTitle() + QStringLiteral("[*]"));
     setWindowModified(state_.work.workModified);
 }
 

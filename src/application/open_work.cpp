@@ -77,7 +77,16 @@ OpenWorkResult openWork(ApplicationState& state, const OpenWorkRequest& request,
     computeWorkBox(state.work, design);
 
     WorkTables& work = state.work;
-    work.openedPartCount = work.partCount;
+    // A work saved after a resize holds the repeat copies its rules made; they
+    // stay out of the base count so the next resize makes them afresh.
+    const int32_t saved =
+        request.readOnly && !request.rulesFile
+            ? 0
+            : readSavedOpenedPartCount(
+                  request.rulesFile
+                      ? *request.rulesFile
+                      : ruleFilePath(state.shell.settings.systemDataPath, work.workFileName));
+    work.openedPartCount = saved > 0 && saved < work.partCount ? saved : work.partCount;
     if (state.materials.materialCount() == 0) {
         const ShellState& shell = state.shell;
         if (request.readOnly)

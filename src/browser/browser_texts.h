@@ -15,6 +15,7 @@ inline constexpr OwnText chooseWork{"▼作品を選んで下さい。", "▼ Ch
 inline constexpr OwnText showFileNames{"ファイル名で表示", "Show file names"};
 inline constexpr LanguageText emptyFolder{"　※このフォルダーにデータはありません", 181};
 inline constexpr OwnText newMark{"[新]", "[New] "};
+inline constexpr OwnText myWorks{"マイ作品", "My works"};
 
 inline constexpr OwnText addNewWorks{"新しい作品を追加する", "Add new works"};
 inline constexpr OwnText listUnavailable{"新しい作品の情報が取得出来ませんでした。",

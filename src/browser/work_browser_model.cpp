@@ -83,6 +83,38 @@ bool matchesCategory(std::string_view fileName, std::string_view tag) {
            (endsWithIgnoringCase(fileName, ".dtf") || endsWithIgnoringCase(fileName, ".dtz"));
 }
 
+namespace {
+
+void sortWorks(std::vector<std::string>& works) {
+    std::sort(works.begin(), works.end(), [](const std::string& a, const std::string& b) {
+        const std::string lowerA = asciiLowerCase(a);
+        const std::string lowerB = asciiLowerCase(b);
+        return lowerA != lowerB ? lowerA < lowerB : a < b;
+    });
+}
+
+} // namespace
+
+std::vector<std::string> listAllWorks(const fs::path& folder) {
+    std::vector<std::string> works;
+    if (folder.empty())
+        return works;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code typeError;
+        if (!entry->is_regular_file(typeError))
+            continue;
+        std::string name = entry->path().filename().string();
+        // A bare ".dtz" has no name to show or to open.
+        if (name.size() > 4 &&
+            (endsWithIgnoringCase(name, ".dtz") || endsWithIgnoringCase(name, ".dtf")))
+            works.push_back(std::move(name));
+    }
+    sortWorks(works);
+    return works;
+}
+
 std::vector<std::string> listCategoryWorks(const fs::path& folder, std::string_view tag) {
     std::vector<std::string> works;
     if (folder.empty())
@@ -97,11 +129,7 @@ std::vector<std::string> listCategoryWorks(const fs::path& folder, std::string_v
         if (matchesCategory(name, tag))
             works.push_back(std::move(name));
     }
-    std::sort(works.begin(), works.end(), [](const std::string& a, const std::string& b) {
-        const std::string lowerA = asciiLowerCase(a);
-        const std::string lowerB = asciiLowerCase(b);
-        return lowerA != lowerB ? lowerA < lowerB : a < b;
-    });
+    sortWorks(works);
     return works;
 }
 
@@ -136,7 +164,7 @@ void WorkBrowserModel::setFpath(std::string_view folder) {
 }
 
 void WorkBrowserModel::selectTab(int tab) {
-    tab_ = std::clamp(tab, 0, static_cast<int>(workCategories.size()) - 1);
+    tab_ = std::clamp(tab, 0, browserTabCount - 1);
     rebuild();
 }
 
@@ -151,9 +179,11 @@ void WorkBrowserModel::rebuild() {
     hoverIndex_ = 0;
     selectedIndex_ = 0;
     borderedIndex_ = 0;
-    const fs::path folder = toFilesystemPath(folder_);
+    const fs::path folder = toFilesystemPath(listedFolder());
     const auto works =
-        listCategoryWorks(folder, workCategories[static_cast<std::size_t>(tab_)].tag);
+        tab_ == myWorksTab
+            ? listAllWorks(folder)
+            : listCategoryWorks(folder, workCategories[static_cast<std::size_t>(tab_)].tag);
     ThumbnailFinder thumbnails(folder / "img");
     const std::string newMark = text(shell_.language, texts::newMark);
     cells_.reserve(works.size());
@@ -164,11 +194,15 @@ void WorkBrowserModel::rebuild() {
         cell.column = (cell.index - 1) / rows;
         cell.row = (cell.index - 1) % rows;
         cell.thumbnail = thumbnails.find(fileName);
-        cell.caption =
-            showFileNames_
-                ? fileName
-                : sampleDisplayName(shell_.language, fileName,
-                                    readWorkName(shell_.settings.systemDataPath, fileName));
+        // The user's own works are known by the names they were saved under;
+        // several may come from one sample and share its display name.
+        if (showFileNames_)
+            cell.caption = fileName;
+        else if (tab_ == myWorksTab)
+            cell.caption = fileName.substr(0, fileName.size() - 4);
+        else
+            cell.caption = sampleDisplayName(
+                shell_.language, fileName, readWorkName(shell_.settings.systemDataPath, fileName));
         cell.isNew = isNewWork(samples_, fileName);
         if (cell.isNew)
             cell.caption = newMark + cell.caption;
@@ -176,6 +210,10 @@ void WorkBrowserModel::rebuild() {
     }
     grid_ = layoutGrid(fileCount());
     scrollValue_ = std::clamp(scrollValue_, 0, grid_.scrollMax);
+}
+
+std::string WorkBrowserModel::listedFolder() const {
+    return tab_ == myWorksTab ? normalizeSeparators(shell_.settings.userDataPath) : folder_;
 }
 
 void WorkBrowserModel::setScrollValue(int value) {
@@ -219,7 +257,7 @@ void WorkBrowserModel::storeSelection(int index) {
     const std::string& fileName = cells_[static_cast<std::size_t>(index - 1)].fileName;
     work_.workFileName = fileName;
     work_.workTitle = fileName;
-    shell_.settings.currentWorkFolder = folder_;
+    shell_.settings.currentWorkFolder = listedFolder();
 }
 
 bool WorkBrowserModel::clickThumbnail(int index) {

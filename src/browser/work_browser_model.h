@@ -32,6 +32,11 @@ inline constexpr std::array<WorkCategory, 5> workCategories{{
     {{"その他", 102}, "ZZ"},
 }};
 
+// The tab after the categories: the works the user saved (`userDataPath`),
+// whatever their names.
+inline constexpr int myWorksTab = static_cast<int>(workCategories.size());
+inline constexpr int browserTabCount = myWorksTab + 1;
+
 // tag + "_*.dtf" or tag + "_*.dtz", without regard to ASCII case, as the
 // file lists of the works' first home matched them.
 bool matchesCategory(std::string_view fileName, std::string_view tag);
@@ -40,6 +45,9 @@ bool matchesCategory(std::string_view fileName, std::string_view tag);
 // ASCII case. A missing or unreadable folder lists nothing.
 std::vector<std::string> listCategoryWorks(const std::filesystem::path& folder,
                                            std::string_view tag);
+
+// Every work file (.dtz, .dtf) in `folder`, sorted as the categories are.
+std::vector<std::string> listAllWorks(const std::filesystem::path& folder);
 
 // True when the new-works list holds the file with a date no earlier than
 // the date the list was taken against.
@@ -78,9 +86,12 @@ public:
     // `fpath`: the folder to list; a full rebuild.
     void setFpath(std::string_view folder);
     const std::string& folder() const { return folder_; }
+    // The folder the current tab lists: `fpath`, or the user's works on
+    // the My works tab.
+    std::string listedFolder() const;
 
-    // A tab click or a toggle of the file-name captions: one rebuild each,
-    // also when nothing changed.
+    // A tab click (0..browserTabCount - 1) or a toggle of the file-name
+    // captions: one rebuild each, also when nothing changed.
     void selectTab(int tab);
     int currentTab() const { return tab_; }
     void setShowFileNames(bool shown);

@@ -20,6 +20,8 @@ DialogAnswer ConsoleDialogs::showMessage(const std::string& text, const std::str
     case MessageButtons::yesNo:
     case MessageButtons::yesNoCancel:
         return DialogAnswer::no;
+    case MessageButtons::saveDiscardCancel:
+        return DialogAnswer::cancel;
     }
     return DialogAnswer::cancel;
 }
@@ -37,6 +39,10 @@ void ConsoleDialogs::dropHeldMessages() {
 
 SaveFileAnswer ConsoleDialogs::askSaveFile(const SaveFileRequest&) {
     return {};
+}
+
+std::optional<std::string> ConsoleDialogs::askOpenFile(const OpenFileRequest&) {
+    return std::nullopt;
 }
 
 std::optional<std::string> ConsoleDialogs::browseForFolder(const std::string&, const std::string&) {

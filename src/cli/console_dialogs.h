@@ -16,6 +16,7 @@ public:
     DialogAnswer showMessage(const std::string& text, const std::string& title, MessageIcon icon,
                              MessageButtons buttons) override;
     SaveFileAnswer askSaveFile(const SaveFileRequest& request) override;
+    std::optional<std::string> askOpenFile(const OpenFileRequest& request) override;
     std::optional<std::string> browseForFolder(const std::string& title,
                                                const std::string& startFolder) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,

@@ -24,6 +24,25 @@ std::string workKey(const MainWindowFlow& flow) {
     return (std::filesystem::path(flow.selectedFolder) / flow.selectedWork).string();
 }
 
+OpenWorkIdentity openWorkIdentity(const WorkTables& work, const std::string& currentWorkFolder) {
+    return {currentWorkFolder, work.workFileName, work.workTitle};
+}
+
+void restoreOpenWork(const OpenWorkIdentity& identity, WorkTables& work,
+                     std::string& currentWorkFolder) {
+    if (identity.fileName.empty())
+        return;
+    currentWorkFolder = identity.folder;
+    work.workFileName = identity.fileName;
+    work.workTitle = identity.title;
+}
+
+void markOpenWorkChosen(MainWindowFlow& flow, const OpenWorkIdentity& identity) {
+    flow.selectedFolder = identity.folder;
+    flow.selectedWork = identity.fileName;
+    flow.chosenWork = workKey(flow);
+}
+
 int32_t sizeSliderMax(const DesignState& design) {
     const int32_t larger = std::max(design.sizeControls[ruleW].max, design.sizeControls[ruleH].max);
     return cInt(sizeSliderMaxNormal * static_cast<double>(larger) / 10 / 2000);

@@ -22,6 +22,22 @@ struct MainWindowFlow {
     std::string chosenWork;     // folder and file name of the open work
 };
 
+// The open work's folder, file name and title. A click in the browser
+// stores its choice over them at once; they are put back before the user is
+// asked about the open work's changes, which belong to the open work.
+struct OpenWorkIdentity {
+    std::string folder;
+    std::string fileName;
+    std::string title;
+};
+OpenWorkIdentity openWorkIdentity(const WorkTables& work, const std::string& currentWorkFolder);
+// Nothing to put back before the first work is open.
+void restoreOpenWork(const OpenWorkIdentity& identity, WorkTables& work,
+                     std::string& currentWorkFolder);
+// The open work (just opened or saved under a new name) is the chosen one:
+// choosing it in the browser again does not reopen it.
+void markOpenWorkChosen(MainWindowFlow& flow, const OpenWorkIdentity& identity);
+
 enum class TabLeaving {
     go,       // move to the new tab
     refuse,   // no work chosen yet: tell the user and stay on tab 0

@@ -32,6 +32,8 @@ bool setSizeValue(WorkTables& work, DesignState& design, int direction, int valu
         return false;
     control.value = value;
     applySizeChange(work, design, direction, scene);
+    // A size the user set is a change to keep; the opened size is not.
+    work.workModified = true;
     return true;
 }
 
@@ -88,6 +90,7 @@ void dragSizeThumb(WorkTables& work, DesignState& design, int direction, int val
     SizeControl& control = controlOf(design, direction);
     control.value = std::clamp(value, control.min, std::max(control.min, control.max));
     applySizeChange(work, design, direction, scene);
+    work.workModified = true;
 }
 
 void showOpenedSize(WorkTables& work, DesignState& design, const SceneHooks& scene) {

@@ -9,7 +9,8 @@
 namespace hozokko {
 
 enum class MessageIcon { none, information, warning, critical, question };
-enum class MessageButtons { ok, okCancel, yesNo, yesNoCancel };
+// saveDiscardCancel answers yes for Save, no for Discard.
+enum class MessageButtons { ok, okCancel, yesNo, yesNoCancel, saveDiscardCancel };
 enum class DialogAnswer { ok, cancel, yes, no };
 
 struct SaveFileRequest {
@@ -18,6 +19,12 @@ struct SaveFileRequest {
     std::string fileName;
     std::string filter;           // e.g. "ほぞっこV2用図面データ (*.dtz)|*.dtz"
     std::string defaultExtension; // without the dot
+};
+
+struct OpenFileRequest {
+    std::string title;
+    std::string folder;
+    std::string filter; // as for saving: "Description (*.dtz;*.dtf)|*.dtz;*.dtf"
 };
 
 struct SaveFileAnswer {
@@ -33,6 +40,8 @@ public:
     virtual DialogAnswer showMessage(const std::string& text, const std::string& title,
                                      MessageIcon icon, MessageButtons buttons) = 0;
     virtual SaveFileAnswer askSaveFile(const SaveFileRequest& request) = 0;
+    // The chosen existing file's full path; nullopt when the user cancelled.
+    virtual std::optional<std::string> askOpenFile(const OpenFileRequest& request) = 0;
     // The chosen folder; nullopt when the user cancelled.
     virtual std::optional<std::string> browseForFolder(const std::string& title,
                                                        const std::string& startFolder) = 0;

@@ -9,6 +9,7 @@ DialogAnswer firstButton(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::yesNo:
     case MessageButtons::yesNoCancel:
+    case MessageButtons::saveDiscardCancel:
         return DialogAnswer::yes;
     case MessageButtons::ok:
     case MessageButtons::okCancel:
@@ -38,6 +39,11 @@ DialogAnswer ScriptedDialogs::showMessage(const std::string& text, const std::st
 SaveFileAnswer ScriptedDialogs::askSaveFile(const SaveFileRequest& request) {
     saveRequests.push_back(request);
     return takeFront(saveAnswers).value_or(SaveFileAnswer{});
+}
+
+std::optional<std::string> ScriptedDialogs::askOpenFile(const OpenFileRequest& request) {
+    openRequests.push_back(request);
+    return takeFront(openAnswers).value_or(std::nullopt);
 }
 
 std::optional<std::string> ScriptedDialogs::browseForFolder(const std::string&,

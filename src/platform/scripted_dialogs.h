@@ -24,6 +24,7 @@ public:
     DialogAnswer showMessage(const std::string& text, const std::string& title, MessageIcon icon,
                              MessageButtons buttons) override;
     SaveFileAnswer askSaveFile(const SaveFileRequest& request) override;
+    std::optional<std::string> askOpenFile(const OpenFileRequest& request) override;
     std::optional<std::string> browseForFolder(const std::string& title,
                                                const std::string& startFolder) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
@@ -32,12 +33,14 @@ public:
     // Scripts: answers are taken in order.
     std::deque<DialogAnswer> messageAnswers;
     std::deque<SaveFileAnswer> saveAnswers;
+    std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> folderAnswers;
     std::deque<std::optional<std::string>> inputAnswers;
 
     // Record of what was asked.
     std::vector<Message> messages;
     std::vector<SaveFileRequest> saveRequests;
+    std::vector<OpenFileRequest> openRequests;
     std::vector<std::string> folderStarts;
     std::vector<std::string> inputPrompts;
 };

@@ -21,6 +21,10 @@ constexpr std::string_view tagV101 = "[H1.0.1]";
 constexpr std::string_view tagV102 = "[H1.0.2]";
 constexpr std::string_view partKey = "[No.]";
 constexpr std::string_view nameKey = "[Name.]";
+// Written only while the work holds repeat copies, after the name, so the
+// rules' older readers skip it: a work saved with its copies makes them
+// again at the next resize instead of repeating the copies themselves.
+constexpr std::string_view openedKey = "[Opened.]";
 
 constexpr std::array<char, 3> directionLetters = {'W', 'H', 'D'};
 
@@ -87,11 +91,15 @@ void createRulesFolder(const std::string& systemDataPath) {
 
 std::error_code writeRuleFile(const std::string& systemDataPath, const std::string& fileName,
                               const std::string& workName, const std::vector<PartRecord>& parts,
-                              int partCount) {
+                              int partCount, int openedPartCount = 0) {
     ItemWriter writer;
     writer.writeLine(std::string(tagV102));
     writer.writeLine(std::string(nameKey));
     writer.writeLine(workName);
+    if (openedPartCount > 0 && openedPartCount < partCount) {
+        writer.writeLine(std::string(openedKey));
+        writer.writeLine(static_cast<int16_t>(openedPartCount));
+    }
     const int count = std::min(partCount, WorkTables::capacity);
     for (int part = 1; part <= count; ++part) {
         writer.writeLine(std::string(partKey));
@@ -197,7 +205,31 @@ bool readResizeRulesFile(WorkTables& work, const std::filesystem::path& path) {
 
 bool writeResizeRules(const WorkTables& work, const std::string& systemDataPath,
                       const std::string& fileName) {
-    return !writeRuleFile(systemDataPath, fileName, work.workName, work.parts, work.partCount);
+    return !writeRuleFile(systemDataPath, fileName, work.workName, work.parts, work.partCount,
+                          work.openedPartCount);
+}
+
+int32_t readSavedOpenedPartCount(const std::filesystem::path& path) {
+    auto reader = ItemReader::open(path);
+    if (!reader)
+        return 0;
+    std::string item;
+    if (reader->read(item) != ReadStatus::ok || item != tagV102)
+        return 0;
+    // The count follows the name, before the first part.
+    while (!reader->atEnd()) {
+        if (reader->read(item) != ReadStatus::ok)
+            return 0;
+        if (item == nameKey) {
+            reader->skip();
+        } else if (item == openedKey) {
+            int16_t count = 0;
+            return reader->read(count) == ReadStatus::ok && isValidPartIndex(count) ? count : 0;
+        } else {
+            return 0;
+        }
+    }
+    return 0;
 }
 
 std::string readWorkName(const std::string& systemDataPath, const std::string& fileName) {
@@ -225,6 +257,8 @@ std::string readWorkName(const std::string& systemDataPath, const std::string& f
             reader->skip();
         } else if (item == nameKey) {
             reader->read(name);
+        } else if (item == openedKey) {
+            reader->skip();
         } else {
             break;
         }

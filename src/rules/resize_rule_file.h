@@ -3,6 +3,7 @@
 // file name with "._" appended.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -26,9 +27,15 @@ bool readResizeRules(WorkTables& work, const std::string& systemDataPath);
 bool readResizeRulesFile(WorkTables& work, const std::filesystem::path& path);
 
 // Writes the current rules and `workName` for the work file `fileName` in
-// the current layout. Returns false when the file could not be written.
+// the current layout; while repeat copies follow the opened parts, also how
+// many parts come before them, so a work saved with its copies reopens
+// resizing as before. Returns false when the file could not be written.
 bool writeResizeRules(const WorkTables& work, const std::string& systemDataPath,
                       const std::string& fileName);
+
+// From the rule file of a work saved with repeat copies: how many of its
+// parts come before the copies; 0 when the file says nothing of it.
+int32_t readSavedOpenedPartCount(const std::filesystem::path& path);
 
 // The display name stored in a work's rule file; the file name without its
 // extension when none is stored. A missing file is written first.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "base/item_writer.h"
 #include "base/paths.h"
@@ -62,12 +63,17 @@ OwnText describeWriteError(const std::error_code& error) {
 using FileWriter = std::function<void(ItemWriter&, WorkDocument&)>;
 
 SaveOutcome saveThroughDialog(WorkDocument& document, ShellState& shell, Dialogs& dialogs,
-                              const std::string& extension, const FileWriter& writeFile) {
+                              const std::string& extension, std::string proposedName,
+                              const FileWriter& writeFile) {
     SaveOutcome outcome;
     for (;;) {
         SaveFileRequest request;
         request.folder = shell.settings.userDataPath;
-        request.fileName = withWorkExtension(document.work.workFileName, extension);
+        // The drawing name proposes the first time; after that the name the
+        // user chose last.
+        request.fileName = withWorkExtension(
+            proposedName.empty() ? document.work.workFileName : proposedName, extension);
+        proposedName.clear();
         request.filter = "*" + extension;
         request.defaultExtension = extension.substr(1);
         const SaveFileAnswer answer = dialogs.askSaveFile(request);
@@ -147,24 +153,45 @@ std::string withWorkExtension(const std::string& fileName, const std::string& ex
     return fileName + extension;
 }
 
-SaveOutcome saveWorkV2(WorkDocument document, ShellState& shell, Dialogs& dialogs) {
+SaveOutcome saveWorkV2(WorkDocument document, ShellState& shell, Dialogs& dialogs,
+                       const std::string& proposedName) {
     SaveOutcome outcome = saveThroughDialog(
-        document, shell, dialogs, ".dtz",
+        document, shell, dialogs, ".dtz", proposedName,
         [](ItemWriter& writer, WorkDocument& current) { writeWorkV2(writer, current); });
     if (outcome.result == SaveResult::saved)
         document.work.workModified = false;
     return outcome;
 }
 
-SaveOutcome exportWorkV1(WorkDocument document, ShellState& shell, Dialogs& dialogs) {
+SaveOutcome exportWorkV1(WorkDocument document, ShellState& shell, Dialogs& dialogs,
+                         const std::string& proposedName) {
     return saveThroughDialog(
-        document, shell, dialogs, ".dtf",
+        document, shell, dialogs, ".dtf", proposedName,
         [](ItemWriter& writer, WorkDocument& current) { writeWorkV1(writer, current); });
 }
 
 std::string saveCompletedMessage(const LanguageTable& language, const std::string& fileName) {
-    return fileName +
-           text(language, {" は正常に保管されました。", " The file save was completed. "});
+    return fileName + "\n" +
+           trimmed(text(language, {" は正常に保管されました。", " The file save was completed. "}));
+}
+
+std::string drawingNameError(const LanguageTable& language, const std::string& name) {
+    // Characters no file name may hold here or on the systems works travel
+    // to; a separator would put the file outside the chosen folder.
+    constexpr std::string_view reserved = "\\/:*?\"<>|";
+    const std::string cleaned = trimmed(name);
+    const bool badCharacter = std::any_of(cleaned.begin(), cleaned.end(), [&](char c) {
+        return reserved.find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32;
+    });
+    if (badCharacter)
+        return text(
+            language,
+            {"図面名に使えない文字が含まれています。\n次の文字は使えません: \\ / : * ? \" < > |",
+             "The drawing name holds characters a file name cannot have.\nThese cannot "
+             "be used: \\ / : * ? \" < > |"});
+    if (!cleaned.empty() && cleaned.find_first_not_of('.') == std::string::npos)
+        return text(language, {"ファイル名が正しくありません。", 186});
+    return {};
 }
 
 } // namespace hozokko

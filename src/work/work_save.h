@@ -24,13 +24,21 @@ struct SaveOutcome {
     std::string workLabel; // the main window's work label: "作品名 : " and the work's name
 };
 
-// The dialog opens in the user's data folder; a saved work's folder becomes
-// the shell's `currentWorkFolder`.
-SaveOutcome saveWorkV2(WorkDocument document, ShellState& shell, Dialogs& dialogs);
-SaveOutcome exportWorkV1(WorkDocument document, ShellState& shell, Dialogs& dialogs);
+// The dialog opens in the user's data folder with `proposedName` (the
+// drawing name; by default the work's file name) and the writer's
+// extension; a saved work's folder becomes the shell's `currentWorkFolder`.
+SaveOutcome saveWorkV2(WorkDocument document, ShellState& shell, Dialogs& dialogs,
+                       const std::string& proposedName = {});
+SaveOutcome exportWorkV1(WorkDocument document, ShellState& shell, Dialogs& dialogs,
+                         const std::string& proposedName = {});
 
-// The message the save buttons show after a successful save.
+// The message the save buttons show after a successful save: the file name,
+// then the message on its own line.
 std::string saveCompletedMessage(const LanguageTable& language, const std::string& fileName);
+
+// Why a drawing name typed by the user cannot name a file (path separators,
+// characters reserved in file names, nothing but dots); empty when it can.
+std::string drawingNameError(const LanguageTable& language, const std::string& name);
 
 // The main window's work label: "作品名 : " and the work's display name.
 std::string workLabel(const LanguageTable& language, const std::string& workName);

@@ -225,5 +225,31 @@ TEST_F(WorkBrowser, OnlyAPictureClickChoosesTheWorkAndTellsTheHost) {
     EXPECT_EQ(model.selectedIndex(), 0);
 }
 
+TEST_F(WorkBrowser, MyWorksListsEveryWorkTheUserSavedAndChoosesItFromThere) {
+    addWork("ST_a.dtz");
+    showWorks();
+    const fs::path mine = fixture.temp / "mine";
+    fixture.state.shell.settings.userDataPath = mine.string();
+    for (const char* name : {"my desk 1500.dtz", "ST_b.dtf", "app.sys", ".dtz", "Old.DTF"})
+        fixture.temp.write("mine/" + std::string(name), "\"[data]\"\r\n");
+    // Saved from the desk sample, whose display name it shares.
+    fixture.temp.write("data/def/my desk 1500.dtz._", "\"[H1.0.2]\"\r\n\"[Name.]\"\r\n\"机\"\r\n");
+    fixture.temp.write("mine/img/my desk 1500img0.bmp", "BM");
+
+    model.selectTab(myWorksTab);
+    EXPECT_THAT(fileNames(model), ElementsAre("my desk 1500.dtz", "Old.DTF", "ST_b.dtf"));
+    EXPECT_EQ(model.cells()[0].caption, "my desk 1500");
+    EXPECT_EQ(model.cells()[0].thumbnail, mine / "img" / "my desk 1500img0.bmp");
+    EXPECT_TRUE(model.cells()[1].thumbnail.empty());
+
+    EXPECT_TRUE(model.clickThumbnail(1));
+    EXPECT_EQ(fixture.state.work.workFileName, "my desk 1500.dtz");
+    EXPECT_EQ(fixture.state.shell.settings.currentWorkFolder, mine.string());
+    // The categories still list the folder the browser points at.
+    model.selectTab(0);
+    EXPECT_THAT(fileNames(model), ElementsAre("ST_a.dtz"));
+    EXPECT_EQ(model.listedFolder(), (fixture.temp / "works").string());
+}
+
 } // namespace
 } // namespace hozokko

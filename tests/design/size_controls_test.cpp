@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "design/resize_fixture.h"
 #include "design/size_controls.h"
 
@@ -81,6 +83,28 @@ TEST_F(SizeControls, DraggingTheThumbShowsWholeMillimetresAndApplies) {
     dragSizeThumb(state.work, state.design, ruleW, 6237, scene);
     EXPECT_EQ(state.design.newSizeText[ruleW], "623");
     EXPECT_FLOAT_EQ(part(1).length, 623);
+}
+
+TEST_F(SizeControls, EverySizeTheUserSetsMarksTheWorkChangedButTheOpenedSizeDoesNot) {
+    EXPECT_FALSE(state.work.workModified) << "opening";
+    const std::function<void()> changes[] = {
+        [&] { newSizeKey(state.work, state.design, ruleW, "650", 13, scene); },
+        [&] { stepClick(state.work, state.design, ruleW, -1, scene); },
+        [&] { dragSizeThumb(state.work, state.design, ruleW, 6300, scene); },
+        [&] {
+            pressStepButton(state.design, ruleW, -1);
+            for (int tick = 0; tick < 10; ++tick)
+                stepButtonTick(state.work, state.design, scene);
+        },
+    };
+    for (const auto& change : changes) {
+        state.work.workModified = false;
+        change();
+        EXPECT_TRUE(state.work.workModified);
+    }
+    state.work.workModified = false;
+    newSizeKey(state.work, state.design, ruleW, "650", 65, scene); // not Enter
+    EXPECT_FALSE(state.work.workModified);
 }
 
 } // namespace

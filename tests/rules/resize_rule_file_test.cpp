@@ -195,5 +195,24 @@ TEST_F(ResizeRuleFile, WorkNameFromTheFileOrTheFileName) {
     }
 }
 
+TEST_F(ResizeRuleFile, ASavedWorkWithRepeatCopiesKeepsItsOpenedPartCount) {
+    WorkTables& work = state.work;
+    work.workName = "本棚";
+    work.partCount = 8;
+    work.parts[1].rules[ruleH].RptNo = 3;
+    for (const auto& [opened, written] : {std::pair{6, 6}, std::pair{8, 0}, std::pair{0, 0}}) {
+        work.openedPartCount = opened;
+        ASSERT_TRUE(writeResizeRules(work, folder.string(), "保存.dtz"));
+        const fs::path path = ruleFilePath(folder.string(), "保存.dtz");
+        EXPECT_EQ(readSavedOpenedPartCount(path), written) << opened;
+        // The name and the rules read as from any rule file.
+        EXPECT_EQ(readWorkName(folder.string(), "保存.dtz"), "本棚") << opened;
+        WorkTables read;
+        ASSERT_TRUE(readResizeRulesFile(read, path));
+        EXPECT_EQ(read.parts[1].rules[ruleH].RptNo, 3) << opened;
+    }
+    EXPECT_EQ(readSavedOpenedPartCount(folder / "missing._"), 0);
+}
+
 } // namespace
 } // namespace hozokko

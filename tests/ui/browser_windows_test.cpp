@@ -90,9 +90,11 @@ private slots:
         browser.setFpath(works.folder());
 
         QTabBar& tabs = *browser.categoryTabs();
-        QCOMPARE(tabs.count(), 5);
+        // The five categories, then the user's own works.
+        QCOMPARE(tabs.count(), 6);
         QCOMPARE(tabs.tabText(0), QString("収納(棚・箱)"));
         QCOMPARE(tabs.tabText(4), QString("その他"));
+        QCOMPARE(tabs.tabText(5), QString("マイ作品"));
         QCOMPARE(captionsOf(browser), QStringList({"[新]ST_box", "本棚"}));
         QVERIFY(browser.emptyLabel()->isHidden());
 
@@ -148,6 +150,7 @@ private slots:
         UserFileControl browser(works.fixture.state);
         browser.setFpath(works.folder() + "/none");
         QCOMPARE(browser.categoryTabs()->tabText(0), QString("Storage (shelves, boxes)"));
+        QCOMPARE(browser.categoryTabs()->tabText(myWorksTab), QString("My works"));
         QCOMPARE(browser.fileNameCheck()->text(), QString("Show file names"));
         QCOMPARE(browser.emptyLabel()->text(), QString(" There are no works in this folder."));
         browser.setFpath(works.folder());

@@ -315,10 +315,10 @@ TEST(WorkSave, AFailedSaveLeavesThePreviousFileAsItWas) {
 TEST(WorkSave, TheCompletedMessageFollowsTheLanguage) {
     Saving saving;
     EXPECT_EQ(saveCompletedMessage(saving.state.shell.language, "本棚.dtz"),
-              "本棚.dtz は正常に保管されました。");
+              "本棚.dtz\nは正常に保管されました。");
     saving.state.shell.language.languageCode = "EN";
     EXPECT_EQ(saveCompletedMessage(saving.state.shell.language, "shelf.dtz"),
-              "shelf.dtz The file save was completed. ");
+              "shelf.dtz\nThe file save was completed.");
 }
 
 } // namespace

@@ -21,6 +21,7 @@ UserFileControl::UserFileControl(ApplicationState& state, QWidget* parent)
     const LanguageTable& language = state.shell.language;
     for (const WorkCategory& category : workCategories)
         tabs_->addTab(QString::fromStdString(text(language, category.caption)));
+    tabs_->addTab(QString::fromStdString(text(language, texts::myWorks)));
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
     fileNames_->setText(QString::fromStdString(text(language, texts::showFileNames)));

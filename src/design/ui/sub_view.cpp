@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -28,7 +29,10 @@
 
 #include "application/application_state.h"
 #include "application/open_work.h"
+#include "application/save_work.h"
+#include "base/paths.h"
 #include "browser/sample_download.h"
+#include "browser/ui/user_file_control.h"
 #include "browser/ui/work_chooser_page.h"
 #include "cutlayout/ui/kidori_main_form.h"
 #include "design/resize_engine.h"
@@ -133,6 +137,16 @@ QWidget* SubView::makeTopBar() {
     Command10 = button(texts_.saveThumbnail, "Command10");
     connect(Command10, &QPushButton::clicked, this, &SubView::saveThumbnail);
     Command10->hide();
+    auto* open = button(text(state_.shell.language, {"開く…", "Open…"}), "openButton");
+    open->setToolTip(qs(text(state_.shell.language,
+                             {"保存した作品を開きます (Ctrl+O)", "Open a saved work (Ctrl+O)"})));
+    connect(open, &QPushButton::clicked, this, &SubView::openWorkFile);
+    auto* openAction = new QAction(this);
+    openAction->setObjectName("openAction");
+    openAction->setShortcut(QKeySequence::Open);
+    openAction->setShortcutContext(Qt::WindowShortcut);
+    connect(openAction, &QAction::triggered, this, &SubView::openWorkFile);
+    addAction(openAction);
     auto* kokoku = button(texts_.makerLink, "kokoku");
     kokoku->setFlat(true);
     kokoku->setCursor(Qt::PointingHandCursor);
@@ -147,6 +161,7 @@ QWidget* SubView::makeTopBar() {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(6, 2, 6, 2);
     layout->addWidget(Picture3);
+    layout->addWidget(open);
     layout->addWidget(Command2);
     layout->addWidget(Command10);
     layout->addStretch(1);
@@ -170,12 +185,16 @@ void SubView::editRules() {
 }
 
 void SubView::saveThumbnail() {
+    writeThumbnail();
+}
+
+bool SubView::writeThumbnail() {
     const AppSettings& settings = state_.shell.settings;
     const std::filesystem::path file =
         thumbnailTarget(settings.currentWorkFolder, sampleFolder(settings.systemDataPath),
                         settings.userDataPath, state_.work.workFileName);
     if (state_.work.partCount == 0 || file.empty())
-        return;
+        return false;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     scene_->refreshAllParts();
@@ -183,10 +202,12 @@ void SubView::saveThumbnail() {
         Picture1->sceneImage().scaledToWidth(thumbnailPixelWidth, Qt::SmoothTransformation);
     // The picture simply appears in the browser, as the tool always did; only
     // a failure is told.
-    if (error || !image.save(QString::fromStdString(file.string()), "BMP"))
+    const bool written = !error && image.save(QString::fromStdString(file.string()), "BMP");
+    if (!written)
         state_.dialogs.showMessage(texts_.thumbnailFailed + file.string(), {},
                                    MessageIcon::warning);
     Picture1->renderScene();
+    return written;
 }
 
 void SubView::openMakerPage(MakerPage page) {
@@ -463,8 +484,8 @@ QWidget* SubView::makeSaveTab() {
     auto* buttons = new QVBoxLayout(frame);
     auto* saveV1 = button(texts_.saveV1, "Command8_0");
     auto* saveV2 = button(texts_.saveV2, "Command8_1");
-    connect(saveV1, &QPushButton::clicked, this, [this] { save(false); });
-    connect(saveV2, &QPushButton::clicked, this, [this] { save(true); });
+    connect(saveV1, &QPushButton::clicked, this, [this] { saveWork(false); });
+    connect(saveV2, &QPushButton::clicked, this, [this] { saveWork(true); });
     buttons->addWidget(saveV2);
     buttons->addWidget(saveV1);
     auto* nameFrame = new QGroupBox(qs(texts_.drawingNameFrame));
@@ -503,8 +524,23 @@ void SubView::tabChanged(int index) {
         chooser_->setFocus();
         return;
     }
-    if (leaving == TabLeaving::openWork)
+    if (leaving == TabLeaving::openWork) {
+        // Saving on the way makes the saved work the chosen one; the choice
+        // the user just made is the one to open.
+        const std::string wantedFolder = flow_.selectedFolder;
+        const std::string wantedWork = flow_.selectedWork;
+        if (!mayLeaveOpenWork()) {
+            // The open work stays, and stays the chosen one.
+            markOpenWorkChosen(flow_, openWork_);
+            switchingTab_ = true;
+            SSTab1->setCurrentIndex(tabChooseWork);
+            switchingTab_ = false;
+            return;
+        }
+        flow_.selectedFolder = wantedFolder;
+        flow_.selectedWork = wantedWork;
         openChosenWork();
+    }
     if (previous == tabChooseWork)
         Label3->setText(qs(workLabel(state_.shell.language, state_.work.workName)));
     // The slider's range is set again on every change of tab.
@@ -513,10 +549,11 @@ void SubView::tabChanged(int index) {
     currentTab_ = index;
 }
 
-void SubView::openChosenWork() {
+void SubView::openChosenWork(const std::optional<std::filesystem::path>& rulesFile) {
     OpenWorkRequest request;
     request.folder = flow_.selectedFolder;
     request.fileName = flow_.selectedWork;
+    request.rulesFile = rulesFile;
     // A work that cannot be read leaves an empty view and says why.
     const OpenWorkResult opened =
         hozokko::openChosenWork(state_, request, makeOpenWorkHooks(*scene_));
@@ -526,8 +563,41 @@ void SubView::openChosenWork() {
                                    MessageIcon::warning);
     flow_.chosenWork = workKey(flow_);
     Text1->setText(qs(drawingName(flow_.selectedWork)));
+    rememberOpenWork();
     showSizes();
     Picture1->renderScene();
+}
+
+bool SubView::mayLeaveOpenWork() {
+    restoreOpenWork(openWork_, state_.work, state_.shell.settings.currentWorkFolder);
+    return confirmLeavingWork(state_.work, state_.shell.language, state_.dialogs,
+                              [this] { return saveWork(true); }) == LeavingWork::leave;
+}
+
+void SubView::rememberOpenWork() {
+    openWork_ = openWorkIdentity(state_.work, state_.shell.settings.currentWorkFolder);
+    showModifiedMark();
+}
+
+void SubView::showModifiedMark() {
+    // Qt shows "*" where the title holds "[*]"; the caption comes from main().
+    if (!windowTitle().contains(QStringLiteral("[*]")))
+        setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+    setWindowModified(state_.work.workModified);
+}
+
+void SubView::openWorkFile() {
+    const std::optional<std::string> chosen =
+        state_.dialogs.askOpenFile(openWorkFileRequest(state_));
+    if (!chosen || !mayLeaveOpenWork())
+        return;
+    const OpenWorkRequest request = openRequestForFile(toFilesystemPath(*chosen));
+    flow_.selectedFolder = request.folder;
+    flow_.selectedWork = request.fileName;
+    openChosenWork(request.rulesFile);
+    Label3->setText(qs(workLabel(state_.shell.language, state_.work.workName)));
+    // The work is the chosen one now: tab 1 shows it without opening it again.
+    SSTab1->setCurrentIndex(tabResize);
 }
 
 void SubView::showSizes() {
@@ -552,6 +622,7 @@ void SubView::showSizes() {
 
 void SubView::sizeChanged() {
     showSizes();
+    showModifiedMark();
     Picture1->renderScene();
 }
 
@@ -636,15 +707,22 @@ void SubView::optionsChanged() {
     Picture1->update();
 }
 
-void SubView::save(bool currentLayout) {
-    const SaveOutcome outcome = currentLayout
-                                    ? saveWorkV2(state_.document(), state_.shell, state_.dialogs)
-                                    : exportWorkV1(state_.document(), state_.shell, state_.dialogs);
+bool SubView::saveWork(bool currentLayout) {
+    const SaveOutcome outcome =
+        saveOpenWork(state_, currentLayout, Text1->text().trimmed().toStdString());
     if (outcome.result != SaveResult::saved)
-        return;
+        return false;
     if (!outcome.workLabel.empty())
         Label3->setText(qs(outcome.workLabel));
+    // The saved work is the open one from here on, with its picture among
+    // the user's works.
+    writeThumbnail();
+    rememberOpenWork();
+    markOpenWorkChosen(flow_, openWork_);
+    Text1->setText(qs(drawingName(state_.work.workFileName)));
+    chooser_->browser()->refresh();
     state_.dialogs.showMessage(saveCompletedMessage(state_.shell.language, outcome.fileName));
+    return true;
 }
 
 bool SubView::eventFilter(QObject* watched, QEvent* event) {
@@ -680,7 +758,18 @@ bool SubView::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool SubView::event(QEvent* event) {
+    // Back from the cut layout or the drawing: their edits show in the title.
+    if (event->type() == QEvent::WindowActivate)
+        showModifiedMark();
+    return QMainWindow::event(event);
+}
+
 void SubView::closeEvent(QCloseEvent* event) {
+    if (!mayLeaveOpenWork()) {
+        event->ignore();
+        return;
+    }
     Timer1->stop();
     Timer3->stop();
     scene_->quitEngine();

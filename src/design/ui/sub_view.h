@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -43,7 +45,13 @@ public:
     QTimer* stepTimer() const { return Timer3; }
     const MainWindowFlow& flow() const { return flow_; }
 
+    // Saves the open work as the tab-3 buttons do; true when it was saved.
+    bool saveWork(bool currentLayout);
+
 public slots:
+    // "開く…" (Ctrl+O): a work file from anywhere, after the open work's
+    // changes are saved or dropped.
+    void openWorkFile();
     // The browser's DobleClick: the work is chosen and tab 1 opens it.
     void chooseWork(const QString& fileName);
     void storeChosenWork(const QString& fileName);
@@ -54,6 +62,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -66,7 +75,15 @@ private:
     QWidget* makeControlFrame();
 
     void tabChanged(int index);
-    void openChosenWork();
+    void openChosenWork(const std::optional<std::filesystem::path>& rulesFile = std::nullopt);
+    // The open work's changes saved, dropped or kept (false: stay with it).
+    bool mayLeaveOpenWork();
+    // After a work was opened or saved: its name is the chosen one, the title
+    // bar's mark follows its changes.
+    void rememberOpenWork();
+    void showModifiedMark();
+    // Writes the open work's thumbnail for the browser; false on failure.
+    bool writeThumbnail();
     // The size boxes, scroll bars and slider as the state says; redraws.
     void showSizes();
     void sizeChanged();
@@ -77,7 +94,6 @@ private:
     void rotationReleased();
     void partClicked(int part, bool addToSelection);
     void optionsChanged();
-    void save(bool currentLayout);
     QWidget* makeTopBar();
     void revealHiddenTools();
     // "変化量設定": the rule editor, then the rules applied at the current size.
@@ -92,6 +108,7 @@ private:
     ApplicationState& state_;
     MainWindowTexts texts_;
     MainWindowFlow flow_;
+    OpenWorkIdentity openWork_;
     std::unique_ptr<WorkScene> scene_;
     int currentTab_ = tabChooseWork;
     bool switchingTab_ = false;

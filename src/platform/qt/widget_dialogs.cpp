@@ -45,6 +45,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::yesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::saveDiscardCancel:
+        return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     case MessageButtons::ok:
         break;
     }
@@ -56,8 +58,10 @@ DialogAnswer answerOf(int button) {
     case QMessageBox::Ok:
         return DialogAnswer::ok;
     case QMessageBox::Yes:
+    case QMessageBox::Save:
         return DialogAnswer::yes;
     case QMessageBox::No:
+    case QMessageBox::Discard:
         return DialogAnswer::no;
     default:
         return DialogAnswer::cancel;
@@ -100,6 +104,16 @@ SaveFileAnswer WidgetDialogs::askSaveFile(const SaveFileRequest& request) {
     answer.outcome = SaveFileAnswer::Outcome::chosen;
     answer.path = QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
     return answer;
+}
+
+std::optional<std::string> WidgetDialogs::askOpenFile(const OpenFileRequest& request) {
+    QFileDialog dialog(parent_, boxTitle(request.title), qtText(request.folder),
+                       qtNameFilters(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
 }
 
 std::optional<std::string> WidgetDialogs::browseForFolder(const std::string& title,

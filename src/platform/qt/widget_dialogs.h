@@ -22,6 +22,7 @@ public:
                              MessageButtons buttons) override;
     // The caller asks about replacing a file itself; the dialog does not.
     SaveFileAnswer askSaveFile(const SaveFileRequest& request) override;
+    std::optional<std::string> askOpenFile(const OpenFileRequest& request) override;
     std::optional<std::string> browseForFolder(const std::string& title,
                                                const std::string& startFolder) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,

@@ -66,9 +66,9 @@ TEST_F(SizeControls, EnterClampsTheTypedSizeAppliesItAndMovesOn) {
         {"300", ruleD, 13, 3000, ruleD},   // D keeps the focus
         {"610mm", ruleW, 13, 6100, ruleH}, // the box's leading number
         {"mm", ruleW, 13, 6100, -1},       // no number: 0, not above 0
-        {"9999", ruleW, 13, 6500, ruleH},
         {"６１５", ruleW, 13, 6150, ruleH},     // typed with the input method on
         {"６１２．５", ruleW, 13, 6125, ruleH}, // the full-width point too
+        {"9999", ruleW, 13, 6500, ruleH},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(newSizeKey(state.work, state.design, c.direction, c.text, c.key, scene),

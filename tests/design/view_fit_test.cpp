@@ -118,10 +118,11 @@ TEST_F(ViewFitScene, AFittedTallWorkFillsTheViewWithoutTouchingItsEdges) {
     addPart(board, 1800, {7050, 6600, 7500}, 2, 0, 0, 0, quarter);
     addPart(board, 1800, {7950, 6600, 7500}, 2, 0, 0, 0, quarter);
     addPart(board, 882, {7059, 7500, 7500}, 2, 0, 0, quarter, 0);
+    scene->setViewSize(160, 120);
     scene->options.size3d = 10;
-    scene->refreshAllParts();
     scene->updateAllCorners();
-    Covered before = covered();
+    scene->refreshAllParts();
+    const Covered before = covered();
     ASSERT_TRUE(before.top == 0 || before.bottom == 119) << "the work starts cut off";
 
     const std::optional<int32_t> value = fitWorkInView(*scene, 3, 60);

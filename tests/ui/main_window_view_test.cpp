@@ -46,6 +46,8 @@ struct SampleWindow {
         window.resize(1000, 720);
         window.show();
         window.chooser()->pointBrowserAtSamples();
+        // A click on a thumbnail makes its folder the works' folder.
+        fixture.state.shell.settings.currentWorkFolder = works.string();
     }
 
     void open(const char* fileName) { window.chooseWork(fileName); }
@@ -138,6 +140,8 @@ private slots:
         // Brought close with the wheel's slider, F fits it again.
         slider->setValue(slider->maximum());
         QVERIFY(!samples.projectedBoxInsideView());
+        samples.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&samples.window));
         samples.window.view()->setFocus();
         QTest::keyClick(&samples.window, Qt::Key_F);
         QVERIFY(samples.projectedBoxInsideView());
@@ -204,7 +208,7 @@ private slots:
         WorkView* view = samples.window.view();
         const QImage work = view->sceneImage();
         const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const vexom::RgbaImage axes = samples.window.scene().axisIndicator().image();
+        const vexom::RgbaImage axes = samples.window.scene().axisIndicator().overlayImage();
         QVERIFY(!axes.empty());
         const int top = view->height() - axes.height;
         int backgroundPixels = 0, axisPixels = 0, workPixels = 0;

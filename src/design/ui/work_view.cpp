@@ -16,8 +16,8 @@ namespace {
 constexpr float dragTurn = 0.1f;
 constexpr float dragAxisScale = 10;
 
-// The engine draws its background with alpha 0: the work's view shows it
-// as the opaque white it is; the axis indicator lets the work show through.
+// The work's view is opaque; the axis indicator's overlay lets the work show
+// through where its alpha is 0.
 QImage toImage(const vexom::RgbaImage& picture, bool opaque = true) {
     if (picture.empty())
         return {};
@@ -54,7 +54,7 @@ void WorkView::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), image);
     AxisIndicator& axis = scene_.axisIndicator();
     if (axis.running()) {
-        const QImage axes = toImage(axis.image(), false);
+        const QImage axes = toImage(axis.overlayImage(), false);
         if (!axes.isNull())
             painter.drawImage(QPoint(0, height() - axes.height()), axes);
     }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -531,6 +532,14 @@ void SubView::openChosenWork() {
     OpenWorkRequest request;
     request.folder = flow_.selectedFolder;
     request.fileName = flow_.selectedWork;
+    // Every work is read at the slider's first value, as the command-line
+    // tool reads it, so its corners do not depend on the zoom the last work
+    // was left at; the fit after opening sets the zoom it is shown at.
+    {
+        const QSignalBlocker quiet(size3d);
+        size3d->setValue(SceneViewOptions{}.size3d);
+        scene_->options.size3d = size3d->value();
+    }
     // A work that cannot be read leaves an empty view and says why.
     const OpenWorkResult opened =
         hozokko::openChosenWork(state_, request, makeOpenWorkHooks(*scene_));

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "design/design_state.h"
 #include "design/scene_builder.h"
 #include "work/work_tables.h"
 

@@ -60,12 +60,12 @@ TEST_F(SizeControls, EnterClampsTheTypedSizeAppliesItAndMovesOn) {
     };
     const Case cases[] = {
         {"620", ruleW, 13, 6200, ruleH},
-        {"9999", ruleW, 13, 6500, ruleH},  // clamped to Max
-        {"630", ruleW, 65, 6500, -1},      // not Enter: nothing
-        {"-5", ruleW, 13, 6500, -1},       // not above 0: nothing
-        {"300", ruleD, 13, 3000, ruleD},   // D keeps the focus
-        {"610mm", ruleW, 13, 6100, ruleH}, // the box's leading number
-        {"mm", ruleW, 13, 6100, -1},       // no number: 0, not above 0
+        {"9999", ruleW, 13, 6500, ruleH},       // clamped to Max
+        {"630", ruleW, 65, 6500, -1},           // not Enter: nothing
+        {"-5", ruleW, 13, 6500, -1},            // not above 0: nothing
+        {"300", ruleD, 13, 3000, ruleD},        // D keeps the focus
+        {"610mm", ruleW, 13, 6100, ruleH},      // the box's leading number
+        {"mm", ruleW, 13, 6100, -1},            // no number: 0, not above 0
         {"６１５", ruleW, 13, 6150, ruleH},     // typed with the input method on
         {"６１２．５", ruleW, 13, 6125, ruleH}, // the full-width point too
         {"9999", ruleW, 13, 6500, ruleH},

@@ -21,6 +21,7 @@ packages=(
     qt6-svg-dev        # Qt Svg: drawing layouts into SVG files
     libcurl4-openssl-dev # HTTP requests of the sample download
     fonts-noto-cjk     # Japanese fonts that stand in for the data's font names
+    qt6-translations-l10n # Qt's own dialogs and buttons in Japanese (qtbase_ja.qm)
     desktop-file-utils # the package test validates the desktop entry
     appstream          # ... and the AppStream metainfo
     file               # CPack finds the programs of the Debian package with it

@@ -16,6 +16,7 @@
 #include "design/main_window_flow.h"
 #include "design/ui/sub_view.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/widget_dialogs.h"
 #include "platform/web.h"
 #include "shell/language_choice.h"
@@ -71,6 +72,12 @@ int main(int argc, char** argv) {
     if (runStartup(state, environment).endProgram)
         return 1;
     substituteFonts(state.shell);
+    // The standard dialogs and buttons speak the interface's language.
+    if (state.shell.language.isJapanese() && !installQtTranslations(true))
+        std::fprintf(stderr,
+                     "hozokko: Qt's Japanese translations (qtbase_ja.qm) are not in %s; the "
+                     "standard dialogs stay in English\n",
+                     qtTranslationsFolder().toLocal8Bit().constData());
     state.samples.serverAddress = sampleServerAddress();
     state.shell.webSite = processEnvironmentVariable("HOZOKKO_WEB_SITE");
 

@@ -1,9 +1,12 @@
-// Reading the leading number of a box's text (declared in text_value.h).
+// Reading the leading number of a box's text, and the ASCII form of numbers
+// typed in full width (declared in text_value.h).
 #include "base/text_value.h"
 
 #include <cctype>
 #include <charconv>
 #include <string>
+
+#include "base/utf8.h"
 
 namespace hozokko {
 
@@ -14,6 +17,28 @@ bool isBlank(char c) {
 }
 bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+constexpr char32_t fullWidthZero = U'\uFF10';
+constexpr char32_t fullWidthNine = U'\uFF19';
+
+// The ASCII character a full-width number character stands for; 0 for none.
+char32_t asciiOfNumberCharacter(char32_t c) {
+    if (c >= fullWidthZero && c <= fullWidthNine)
+        return U'0' + (c - fullWidthZero);
+    switch (c) {
+    case U'\uFF0E': // FULLWIDTH FULL STOP
+        return U'.';
+    case U'\uFF0D': // FULLWIDTH HYPHEN-MINUS
+    case U'\u2212': // MINUS SIGN
+        return U'-';
+    case U'\uFF0B': // FULLWIDTH PLUS SIGN
+        return U'+';
+    case U'\u3000': // IDEOGRAPHIC SPACE
+        return U' ';
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -70,6 +95,23 @@ double textValue(std::string_view text) {
     double value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value);
     return negative ? -value : value;
+}
+
+std::string asciiNumberText(std::string_view typed) {
+    std::u32string characters = toCodePoints(typed);
+    bool changed = false;
+    for (char32_t& c : characters)
+        if (const char32_t ascii = asciiOfNumberCharacter(c)) {
+            c = ascii;
+            changed = true;
+        }
+    // Text without such characters comes back byte for byte (an invalid
+    // byte is not turned into U+FFFD).
+    return changed ? fromCodePoints(characters) : std::string(typed);
+}
+
+double typedNumber(std::string_view typed) {
+    return textValue(asciiNumberText(typed));
 }
 
 } // namespace hozokko

@@ -175,6 +175,9 @@ MainWindowTexts mainWindowTexts(const LanguageTable& l) {
     t.viewFront = text(l, {"前", "Front"});
     t.viewRight = text(l, {"右", "Right"});
     t.viewReset = text(l, {"ﾘｾｯﾄ", "Reset"});
+    t.viewFit = text(l, {"全体表示", "Fit"});
+    t.viewFitTip = text(l, {"作品全体が見える大きさで表示します。 (F)",
+                            "Zoom so that the whole work is in view. (F)"});
     t.viewTopTip =
         text(l, {"3D表示を上面から見た位置にセットします。", "Show the work from the top."});
     t.viewRightTip =

@@ -120,6 +120,7 @@ struct MainWindowTexts {
     std::string dimensionDrawing, cutLayout, notYetAvailable;
     std::string saveV1, saveV2, drawingNameFrame;
     std::string viewTop, viewFront, viewRight, viewReset;
+    std::string viewFit, viewFitTip;
     std::string viewTopTip, viewRightTip;
     std::string turnLeft, turnRight, turnUp, turnDown;
     std::string wireframe, seeThrough, byType, autoTurn, timesThree;

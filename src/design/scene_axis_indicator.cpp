@@ -15,6 +15,9 @@ namespace {
 constexpr float axisHalfLength = 40;
 // Far enough that the boxes fill most of a small view.
 constexpr float axisDistance = 100;
+// The background is white, which none of the three boxes is ever drawn in:
+// the overlay keys it out.
+constexpr uint8_t backgroundLevel = 255;
 
 } // namespace
 
@@ -73,6 +76,16 @@ void AxisIndicator::setRotation(float x, float y, float z, float theta) {
 void AxisIndicator::tick(float delta) {
     if (engine_.Initialized())
         engine_.Tick(delta);
+}
+
+RgbaImage AxisIndicator::overlayImage() {
+    RgbaImage picture = engine_.Image();
+    for (uint32_t& pixel : picture.pixels) {
+        const RgbaPixel p = unpackRgba(pixel);
+        if (p.r == backgroundLevel && p.g == backgroundLevel && p.b == backgroundLevel)
+            pixel = packRgba(p.r, p.g, p.b, 0);
+    }
+    return picture;
 }
 
 bool AxisIndicator::render() {

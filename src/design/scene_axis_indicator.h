@@ -28,6 +28,9 @@ public:
     void tick(float delta);
     bool render();
     vexom::RgbaImage image() { return engine_.Image(); }
+    // The picture to lay over the work's view: its background see-through
+    // (alpha 0), so only the three boxes cover the work.
+    vexom::RgbaImage overlayImage();
     Direct3DRM& engine() { return engine_; }
 
 private:

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/item_writer.h"
 #include "base/rounding.h"
 #include "base/text_value.h"
 #include "design/design_state.h"
+#include "shell/texts.h"
 #include "work/part_record.h"
 
 namespace hozokko {
@@ -20,6 +23,15 @@ constexpr int lastTick = 100;
 
 SizeControl& controlOf(DesignState& design, int direction) {
     return design.sizeControls[static_cast<std::size_t>(direction)];
+}
+
+const SizeControl& controlOf(const DesignState& design, int direction) {
+    return design.sizeControls[static_cast<std::size_t>(direction)];
+}
+
+// A size in millimetres as the boxes show it.
+std::string millimetres(double size) {
+    return formatDouble(size);
 }
 
 } // namespace
@@ -41,7 +53,7 @@ int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::
                int keyCode, const SceneHooks& scene) {
     if (keyCode != enterKey)
         return -1;
-    const double typed = textValue(text);
+    const double typed = typedNumber(text);
     if (typed <= 0)
         return -1;
     SizeControl& control = controlOf(design, direction);
@@ -50,6 +62,43 @@ int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::
     box = formatDouble(size);
     setSizeValue(work, design, direction, cLng(size * 10), scene);
     return std::min(direction + 1, 2);
+}
+
+SizeRowView sizeRowView(const DesignState& design, const LanguageTable& language, int direction) {
+    const SizeControl& control = controlOf(design, direction);
+    SizeRowView view;
+    view.enabled =
+        design.newSizeEnabled[static_cast<std::size_t>(direction)] && control.min < control.max;
+    if (!view.enabled) {
+        view.toolTip = text(language, {"この寸法は作品のルールで固定されています。",
+                                       "The work's rules keep this size fixed."});
+        return view;
+    }
+    view.toolTip = fmt::format(fmt::runtime(text(language, {"{0} ～ {1} mm の範囲で変えられます。",
+                                                            "Can be changed from {0} to {1} mm."})),
+                               millimetres(control.min / 10.0), millimetres(control.max / 10.0));
+    return view;
+}
+
+std::string sizeEntryNote(const DesignState& design, const LanguageTable& language, int direction,
+                          std::string_view typed) {
+    const SizeControl& control = controlOf(design, direction);
+    const double low = control.min / 10.0;
+    const double high = std::max(control.min, control.max) / 10.0;
+    const double size = typedNumber(typed);
+    if (size <= 0)
+        return fmt::format(
+            fmt::runtime(text(language, {"寸法は {0} ～ {1} mm の数値で入力して下さい。",
+                                         "Type a size from {0} to {1} mm."})),
+            millimetres(low), millimetres(high));
+    if (size >= low && size <= high)
+        return {};
+    return fmt::format(
+        fmt::runtime(text(language, {"{0} mm は範囲外のため {1} mm にしました（{2} ～ {3} mm）。",
+                                     "{0} mm is outside the range of {2} to {3} mm; the size is "
+                                     "now {1} mm."})),
+        millimetres(size), millimetres(std::clamp(size, low, high)), millimetres(low),
+        millimetres(high));
 }
 
 void stepClick(WorkTables& work, DesignState& design, int direction, int sign,

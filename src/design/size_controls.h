@@ -4,12 +4,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "design/resize_engine.h"
 
 namespace hozokko {
 
 struct DesignState;
+struct LanguageTable;
 struct WorkTables;
 
 // Sets a control's value; a changed value applies that direction's change.
@@ -17,10 +19,10 @@ struct WorkTables;
 bool setSizeValue(WorkTables& work, DesignState& design, int direction, int value,
                   const SceneHooks& scene);
 
-// A key typed in a new-size box whose text is `text`. Enter with a size
-// above 0 clamps the text into the control's range, applies it and returns
-// the box that takes the focus next (W to H to D; D stays); any other key
-// returns -1 and does nothing.
+// A key typed in a new-size box whose text is `text` (full-width digits and
+// point read as their ASCII forms). Enter with a size above 0 clamps the text into the control's
+// range, applies it and returns the box that takes the focus next (W to H to D; D stays); any other
+// key returns -1 and does nothing.
 int newSizeKey(WorkTables& work, DesignState& design, int direction, const std::string& text,
                int keyCode, const SceneHooks& scene);
 
@@ -41,6 +43,23 @@ void releaseStepButton(DesignState& design);
 // millimetres and the change applies at once.
 void dragSizeThumb(WorkTables& work, DesignState& design, int direction, int value,
                    const SceneHooks& scene);
+
+// How one row of the size controls shows: the new-size box, its "+" and
+// "-" and its scroll bar are enabled together, and disabled for a size the
+// work's rules keep fixed (Min = Max). The tooltip tells the range a size
+// may take, or that it is fixed.
+struct SizeRowView {
+    bool enabled = true;
+    std::string toolTip;
+};
+SizeRowView sizeRowView(const DesignState& design, const LanguageTable& language, int direction);
+
+// What the window tells after Enter in a size box holding `typed` (read
+// like `newSizeKey` reads it, full-width digits included): nothing for a
+// size within the range; the range and the size taken for one that was
+// brought into the range; the range for text that is no size at all.
+std::string sizeEntryNote(const DesignState& design, const LanguageTable& language, int direction,
+                          std::string_view typed);
 
 // The sizes of the opened work into the opened-size and new-size boxes and
 // the controls (CInt(size x 10)).

@@ -150,7 +150,7 @@ EditorResult DimensionEditor::pickSecond(int view, int handle) {
     line.pointX2 = second.x;
     line.pointY2 = second.y;
     line.value = measuredValue(view, first, second, direction_);
-    line.fontSize = cInt(textValue(textSizeText_));
+    line.fontSize = cInt(typedNumber(textSizeText_));
     const LabelSize label = measureLabel_ ? measureLabel_(view, line.fontSize) : LabelSize{};
     line.labelX = (line.lineX1 + line.lineX2) / 2;
     line.labelY = static_cast<float>(line.lineY1 - label.height);
@@ -328,7 +328,7 @@ EditorResult DimensionEditor::textSizeTyped(std::string_view text) {
     EditorResult result;
     if (DimensionLine* line = selectedLine()) {
         // A size beyond the integer range keeps the line's size.
-        if (const std::optional<int16_t> size = tryCInt(textValue(text)))
+        if (const std::optional<int16_t> size = tryCInt(typedNumber(text)))
             line->fontSize = *size;
         result.redraw = true;
     }

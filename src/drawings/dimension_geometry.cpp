@@ -107,7 +107,7 @@ std::string valueBoxText(float value) {
 }
 
 float valueFromBox(std::string_view text) {
-    return static_cast<float>(textValue(formatNumber(textValue(text), valueBoxPattern)));
+    return static_cast<float>(textValue(formatNumber(typedNumber(text), valueBoxPattern)));
 }
 
 int16_t clampedValueSize(int16_t fontSize) {

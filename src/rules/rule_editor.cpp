@@ -10,7 +10,6 @@
 #include "base/utf8.h"
 #include "rules/resize_rule_file.h"
 #include "rules/rule_editor_texts.h"
-#include "shell/shared_routines.h"
 #include "shell/shell_state.h"
 #include "work/part_record.h"
 
@@ -20,18 +19,15 @@ namespace {
 
 constexpr uint32_t white = 0x00FFFFFF;
 constexpr uint32_t red = 0x000000FF;
-constexpr char32_t mathematicalMinus = U'\u2212';
 
 // Full-width digits, point and minus as ASCII, as typed with the input
 // method on.
 std::u32string narrowed(std::string_view text) {
-    std::u32string characters = toCodePoints(toHalfWidth(text));
-    std::replace(characters.begin(), characters.end(), mathematicalMinus, U'-');
-    return characters;
+    return toCodePoints(asciiNumberText(text));
 }
 
 double limitValue(std::string_view text) {
-    return textValue(fromCodePoints(narrowed(text)));
+    return typedNumber(text);
 }
 
 } // namespace

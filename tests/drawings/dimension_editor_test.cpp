@@ -272,8 +272,10 @@ TEST(DimensionEditor, TheTextSizeBoxSetsTheSelectedLinesSize) {
     EXPECT_EQ(f.line(1).fontSize, 18);
     f.editor.textSizeTyped("x");
     EXPECT_EQ(f.line(1).fontSize, 0);
-    // The next line takes the box's size.
-    f.editor.textSizeTyped("8");
+    f.editor.textSizeTyped("１４");
+    EXPECT_EQ(f.line(1).fontSize, 14);
+    // The next line takes the box's size, typed in full width or not.
+    f.editor.textSizeTyped("８");
     f.makeLine();
     EXPECT_EQ(f.line(2).fontSize, 8);
 }

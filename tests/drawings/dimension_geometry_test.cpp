@@ -106,8 +106,9 @@ TEST(DimensionGeometry, ValueTextsAndTheValueBox) {
         const char* typed;
         float value;
     };
-    for (const Case c : {Case{"250", 250}, Case{"12.34", 12.3f}, Case{"12.36", 12.4f},
-                         Case{"abc", 0}, Case{"", 0}, Case{" 7.5mm", 7.5f}}) {
+    for (const Case c :
+         {Case{"250", 250}, Case{"12.34", 12.3f}, Case{"12.36", 12.4f}, Case{"abc", 0}, Case{"", 0},
+          Case{" 7.5mm", 7.5f}, Case{"２５０", 250}, Case{"１２．３６", 12.4f}}) {
         EXPECT_FLOAT_EQ(valueFromBox(c.typed), c.value) << c.typed;
     }
     EXPECT_EQ(clampedValueSize(0), 8);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/number_spin_boxes.h"
 #include "platform/qt/painter_surface.h"
 
 namespace hozokko {
@@ -99,7 +100,7 @@ kidori_zairyo_Form::kidori_zairyo_Form(MaterialDialogState state, const Material
 }
 
 QDoubleSpinBox* kidori_zairyo_Form::sizeBox(TenthsRange range, const char* name) {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new NumberDoubleSpinBox;
     box->setObjectName(name);
     box->setDecimals(1);
     box->setSingleStep(0.1);

@@ -16,6 +16,7 @@
 
 #include "cutlayout/layout_session.h"
 #include "cutlayout/layout_window_texts.h"
+#include "platform/qt/number_spin_boxes.h"
 #include "shell/shell_state.h"
 
 namespace hozokko {
@@ -38,7 +39,7 @@ LayoutSettingsPanel::LayoutSettingsPanel(LayoutSession& session, const LayoutWin
     setAutoFillBackground(true);
     content_ = new QWidget(this);
 
-    rowSpacing_ = new QSpinBox;
+    rowSpacing_ = new NumberSpinBox;
     rowSpacing_->setObjectName("rowSpacingBox");
     rowSpacing_->setRange(rowSpacingRange.minimum, rowSpacingRange.maximum);
     rowSpacing_->setValue(defaultRowSpacing);
@@ -54,7 +55,7 @@ LayoutSettingsPanel::LayoutSettingsPanel(LayoutSession& session, const LayoutWin
     layoutGrid->addWidget(new QLabel(qs(texts.rowSpacing)), 1, 0);
     layoutGrid->addWidget(rowSpacing_, 1, 1);
 
-    kerf_ = new QDoubleSpinBox;
+    kerf_ = new NumberDoubleSpinBox;
     kerf_->setObjectName("kerfBox");
     kerf_->setRange(kerfRange.minimum, kerfRange.maximum);
     kerf_->setDecimals(1);

@@ -22,6 +22,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -40,6 +43,7 @@
 #include "design/scene_hooks.h"
 #include "design/size_controls.h"
 #include "design/ui/work_view.h"
+#include "design/view_fit.h"
 #include "drawings/ui/sunposen_form.h"
 #include "drawings/ui/system_printers.h"
 #include "rules/ui/data_input_form.h"
@@ -54,6 +58,8 @@ namespace {
 constexpr int timerInterval = 100; // Timer1 and Timer3, in milliseconds
 constexpr float turnPerTick = 0.1f;
 constexpr int enterKey = 13;
+// How long a note about a typed size stays in the status line.
+constexpr int sizeNoteMilliseconds = 10000;
 constexpr const char* sizeBoxNames[] = {"Size_Xd", "Size_Yd", "Size_Zd"};
 constexpr const char* openedBoxNames[] = {"Size_X", "Size_Y", "Size_Z"};
 constexpr const char* sizeBarNames[] = {"UpDown_X", "UpDown_Y", "UpDown_Z"};
@@ -117,6 +123,7 @@ SubView::SubView(ApplicationState& state, WebComponents& web, QWidget* parent)
     centralLayout->addWidget(makeTopBar());
     centralLayout->addWidget(SSTab1, 1);
     setCentralWidget(central);
+    statusBar()->setObjectName("StatusBar1");
     resize(1000, 720);
     chooser_->setFocus();
 }
@@ -286,6 +293,8 @@ QWidget* SubView::makeSizeFrame() {
         openedSizeBoxes_[static_cast<std::size_t>(d)] = opened;
         auto* plus = button("+", QString("Command4_%1").arg(d));
         auto* minus = button("-", QString("Command4_%1").arg(d + 3));
+        plusButtons_[static_cast<std::size_t>(d)] = plus;
+        minusButtons_[static_cast<std::size_t>(d)] = minus;
         for (auto [stepButton, sign] : {std::pair{plus, +1}, std::pair{minus, -1}}) {
             stepButton->setFixedWidth(32);
             connect(stepButton, &QPushButton::pressed, this, [this, d, sign] {
@@ -368,12 +377,20 @@ QWidget* SubView::makeControlFrame() {
     });
     auto* reset = button(texts_.viewReset, "Command7_1");
     connect(reset, &QPushButton::clicked, this, [this] { viewButton(viewReset); });
+    auto* fit = button(texts_.viewFit, "CommandFit");
+    fit->setToolTip(qs(texts_.viewFitTip));
+    connect(fit, &QPushButton::clicked, this, &SubView::showWholeWork);
+    // A size box takes a typed F as text; elsewhere on the step F fits.
+    fitShortcut_ = new QShortcut(QKeySequence(Qt::Key_F), this);
+    fitShortcut_->setEnabled(false);
+    connect(fitShortcut_, &QShortcut::activated, this, &SubView::showWholeWork);
     auto* sliderRow = new QHBoxLayout;
     sliderRow->addWidget(label(texts_.fartherAway));
     sliderRow->addWidget(size3d, 1);
     sliderRow->addWidget(label(texts_.closerUp));
     sliderRow->addWidget(Check4);
     sliderRow->addWidget(reset);
+    sliderRow->addWidget(fit);
 
     auto* buttonRow = new QHBoxLayout;
     Frame7 = new QWidget;
@@ -547,6 +564,10 @@ void SubView::tabChanged(int index) {
     size3d->setMinimum(sizeSliderMin);
     size3d->setMaximum(sizeSliderMax(state_.design));
     currentTab_ = index;
+    fitShortcut_->setEnabled(index == tabResize);
+    // A newly opened work is shown whole, at the size the view has now.
+    if (leaving == TabLeaving::openWork)
+        showWholeWork();
 }
 
 void SubView::openChosenWork(const std::optional<std::filesystem::path>& rulesFile) {
@@ -554,6 +575,14 @@ void SubView::openChosenWork(const std::optional<std::filesystem::path>& rulesFi
     request.folder = flow_.selectedFolder;
     request.fileName = flow_.selectedWork;
     request.rulesFile = rulesFile;
+    // Every work is read at the slider's first value, as the command-line
+    // tool reads it, so its corners do not depend on the zoom the last work
+    // was left at; the fit after opening sets the zoom it is shown at.
+    {
+        const QSignalBlocker quiet(size3d);
+        size3d->setValue(SceneViewOptions{}.size3d);
+        scene_->options.size3d = size3d->value();
+    }
     // A work that cannot be read leaves an empty view and says why.
     const OpenWorkResult opened =
         hozokko::openChosenWork(state_, request, makeOpenWorkHooks(*scene_));
@@ -606,9 +635,15 @@ void SubView::showSizes() {
     for (std::size_t d = 0; d < 3; ++d) {
         QLineEdit* box = newSizeBoxes_[d];
         box->setText(qs(design.newSizeText[d]));
-        box->setEnabled(design.newSizeEnabled[d]);
-        // A box that cannot change is grey.
-        box->setStyleSheet(design.newSizeEnabled[d] ? QString() : "color: #808080;");
+        // A size that cannot change greys out its box, buttons and bar alike.
+        const SizeRowView row = sizeRowView(design, state_.shell.language, static_cast<int>(d));
+        box->setStyleSheet(row.enabled ? QString() : "color: #808080;");
+        for (QWidget* widget :
+             {static_cast<QWidget*>(box), static_cast<QWidget*>(plusButtons_[d]),
+              static_cast<QWidget*>(minusButtons_[d]), static_cast<QWidget*>(sizeBars_[d])}) {
+            widget->setEnabled(row.enabled);
+            widget->setToolTip(qs(row.toolTip));
+        }
         openedSizeBoxes_[d]->setText(qs(design.openedSizeText[d]));
         const SizeControl& control = design.sizeControls[d];
         QScrollBar* bar = sizeBars_[d];
@@ -624,6 +659,27 @@ void SubView::sizeChanged() {
     showSizes();
     showModifiedMark();
     Picture1->renderScene();
+}
+
+void SubView::sizeEntered(int direction) {
+    const std::string typed =
+        newSizeBoxes_[static_cast<std::size_t>(direction)]->text().toStdString();
+    const std::string note = sizeEntryNote(state_.design, state_.shell.language, direction, typed);
+    const int next =
+        newSizeKey(state_.work, state_.design, direction, typed, enterKey, makeSceneHooks(*scene_));
+    sizeChanged();
+    if (note.empty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(qs(note), sizeNoteMilliseconds);
+    if (next >= 0)
+        newSizeBoxes_[static_cast<std::size_t>(next)]->setFocus();
+}
+
+void SubView::showWholeWork() {
+    if (const std::optional<int32_t> value =
+            fitWorkInView(*scene_, size3d->minimum(), size3d->maximum()))
+        size3d->setValue(*value);
 }
 
 void SubView::sliderMoved(int value) {
@@ -747,11 +803,7 @@ bool SubView::eventFilter(QObject* watched, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key != Qt::Key_Return && key != Qt::Key_Enter)
                 return false;
-            const int next = newSizeKey(state_.work, state_.design, d, box->text().toStdString(),
-                                        enterKey, makeSceneHooks(*scene_));
-            sizeChanged();
-            if (next >= 0)
-                newSizeBoxes_[static_cast<std::size_t>(next)]->setFocus();
+            sizeEntered(d);
             return true;
         }
     }

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 class QTabWidget;
 class QTimer;
 
@@ -89,6 +90,10 @@ private:
     void sizeChanged();
     void sliderMoved(int value);
     void viewButton(int index);
+    // "全体表示" and the F key: the zoom that shows the whole work.
+    void showWholeWork();
+    // Enter in a size box: the size applied, and a note when it was not taken as typed.
+    void sizeEntered(int direction);
     void restartScene();
     void rotationPressed(float x, float y, float z);
     void rotationReleased();
@@ -121,7 +126,10 @@ private:
     std::array<QLineEdit*, 3> newSizeBoxes_{};    // Size_Xd, Size_Yd, Size_Zd
     std::array<QLineEdit*, 3> openedSizeBoxes_{}; // Size_X, Size_Y, Size_Z
     std::array<QScrollBar*, 3> sizeBars_{};       // UpDown_X, UpDown_Y, UpDown_Z
+    std::array<QPushButton*, 3> plusButtons_{};   // Command4(0..2)
+    std::array<QPushButton*, 3> minusButtons_{};  // Command4(3..5)
     QScrollBar* size3d = nullptr;
+    QShortcut* fitShortcut_ = nullptr; // F, while the resize step is shown
     QCheckBox* Check4 = nullptr;
     QCheckBox* wireframe = nullptr;
     QCheckBox* Check1 = nullptr;

@@ -16,12 +16,13 @@ namespace {
 constexpr float dragTurn = 0.1f;
 constexpr float dragAxisScale = 10;
 
-QImage toImage(const vexom::RgbaImage& picture) {
+// The work's view is opaque; the axis indicator's overlay lets the work show
+// through where its alpha is 0.
+QImage toImage(const vexom::RgbaImage& picture, bool opaque = true) {
     if (picture.empty())
         return {};
-    // The background is drawn with alpha 0; the view is opaque.
     return QImage(picture.bytes(), picture.width, picture.height, picture.width * 4,
-                  QImage::Format_RGBX8888)
+                  opaque ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888)
         .copy();
 }
 
@@ -53,7 +54,7 @@ void WorkView::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), image);
     AxisIndicator& axis = scene_.axisIndicator();
     if (axis.running()) {
-        const QImage axes = toImage(axis.image());
+        const QImage axes = toImage(axis.overlayImage(), false);
         if (!axes.isNull())
             painter.drawImage(QPoint(0, height() - axes.height()), axes);
     }

@@ -1,5 +1,6 @@
 // Rendering speed of the 3D view with the largest works the program holds
-// (render_scenes.h): solid, as wireframe and see-through.
+// (render_scenes.h): solid, as wireframe and see-through. Wall time, as the
+// renderer draws on every core.
 #include <benchmark/benchmark.h>
 
 #include "render_scenes.h"
@@ -38,12 +39,12 @@ void BM_RenderPackedSeeThrough(benchmark::State& state) {
     render(state, packedWork(), Look::seeThrough, 10);
 }
 
-BENCHMARK(BM_RenderLatticeSolid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderLatticeWireframe)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderLatticeSeeThrough)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderPackedSolid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderPackedSolidThreeTimesCloser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderPackedWireframe)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderPackedSeeThrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderLatticeSolid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderLatticeWireframe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderLatticeSeeThrough)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPackedSolid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPackedSolidThreeTimesCloser)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPackedWireframe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPackedSeeThrough)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "design/design_state.h"
 #include "design/resize_engine.h"
 #include "platform/vexom/retained_mode_utility.h"
+#include "platform/vexom/vector_math.h"
 #include "platform/vexom/vexom.h"
 #include "scene/mesh_extrusion.h"
 #include "shell/shell_state.h"
@@ -50,11 +51,15 @@ bool contains(const std::string& text, std::initializer_list<const char*> words)
 
 } // namespace
 
-bool PartBuildInputs::operator==(const PartBuildInputs& o) const {
+bool PartBuildInputs::sameShape(const PartBuildInputs& o) const {
     return valid && o.valid && deleted == o.deleted && selected == o.selected &&
            textured == o.textured && shape == o.shape && orientation == o.orientation &&
            std::memcmp(numbers.data(), o.numbers.data(), sizeof numbers) == 0 &&
-           std::memcmp(&at, &o.at, sizeof at) == 0 && colour == o.colour && texture == o.texture;
+           colour == o.colour && texture == o.texture;
+}
+
+bool PartBuildInputs::operator==(const PartBuildInputs& o) const {
+    return sameShape(o) && std::memcmp(&at, &o.at, sizeof at) == 0;
 }
 
 void cornerSetup(PartRecord& part, const MaterialTables& materials) {
@@ -78,11 +83,31 @@ void WorkScene::attach(int32_t partIndex, MeshBuilder& group, bool selected) {
     group.setPerspective(true);
     engine_.setTextureQuality(textureLinear);
     group.size(scale, scale, scale);
-    workFrame_.AddObject(group);
+    // A part built again takes its old place among the visuals: the order of
+    // drawing stays that of the parts, as when every part is built anew.
+    MeshBuilder& old = partMeshes_[static_cast<std::size_t>(partIndex)];
+    if (old.lp() == 0 || !workFrame_.ReplaceObject(old, group))
+        workFrame_.AddObject(group);
     workFrame_.SetPosition(0, 0, workFrameDistance);
     if (selected)
         group.setItemData(selectedMark);
-    partMeshes_[static_cast<std::size_t>(partIndex)] = std::move(group);
+    old = std::move(group);
+}
+
+bool WorkScene::moveBuiltPart(int32_t partIndex, const PartBuildInputs& inputs) {
+    BuiltPart& built = built_[static_cast<std::size_t>(partIndex)];
+    MeshBuilder& mesh = partMeshes_[static_cast<std::size_t>(partIndex)];
+    if (built.turned.empty() || !built.inputs.sameShape(inputs) ||
+        mesh.VertexCount() != static_cast<int32_t>(built.turned.size()))
+        return false;
+    // The arithmetic of a build: translated, then scaled with the group.
+    const float scale = inputs.numbers[15];
+    for (std::size_t i = 0; i < built.turned.size(); ++i) {
+        const Vector moved = built.turned[i] + inputs.at;
+        mesh.SetVertex(static_cast<int32_t>(i), moved.x * scale, moved.y * scale, moved.z * scale);
+    }
+    built.inputs.at = inputs.at;
+    return true;
 }
 
 PartBuildInputs WorkScene::inputsOf(PartRecord& part, const MaterialRecord& material) const {
@@ -157,13 +182,17 @@ void WorkScene::buildPart(int32_t partIndex) {
     if (part.deleted != -1 && material.groupType == modelGroup)
         work.partAlpha = modelBuildAlpha;
     const PartBuildInputs inputs = inputsOf(part, material);
-    PartBuildInputs& built = builtInputs_[static_cast<std::size_t>(partIndex)];
-    // A part made from the same inputs keeps its mesh: a size step rebuilds
-    // only what moved or changed.
-    if (partMeshes_[static_cast<std::size_t>(partIndex)].lp() != 0 && built == inputs)
-        return;
-    removePartMesh(partIndex);
-    built = inputs;
+    BuiltPart& built = built_[static_cast<std::size_t>(partIndex)];
+    // A part made from the same inputs keeps its mesh, a part only moved has
+    // its mesh moved: a size step builds only the parts that changed.
+    if (partMeshes_[static_cast<std::size_t>(partIndex)].lp() != 0) {
+        if (built.inputs == inputs)
+            return;
+        if (moveBuiltPart(partIndex, inputs))
+            return;
+    }
+    built.inputs = inputs;
+    built.turned.clear();
     MeshBuilder group = engine_.CreateMeshBuilder();
     if (inputs.deleted) {
         attach(partIndex, group, inputs.selected);
@@ -243,6 +272,12 @@ void WorkScene::buildPart(int32_t partIndex) {
     }
 
     const Vector at = inputs.at;
+    if (prism.lp() == group.lp()) {
+        // Kept to move the part without building it again.
+        built.turned.resize(static_cast<std::size_t>(std::max(prism.VertexCount(), 0)));
+        for (std::size_t i = 0; i < built.turned.size(); ++i)
+            prism.GetVertex(static_cast<int32_t>(i), built.turned[i]);
+    }
     prism.Translate(at.x, at.y, at.z);
     if (cylinder)
         cylinder->Translate(at.x, at.y, at.z);
@@ -360,7 +395,7 @@ void WorkScene::recolourByType() {
             std::max<int16_t>(work.parts[static_cast<std::size_t>(i)].typeNumber, 0));
         if (mesh.lp() != 0 && type < palette.size()) {
             mesh.setColor(d3dConvertColor(static_cast<int32_t>(palette[type]), 1));
-            builtInputs_[static_cast<std::size_t>(i)].valid = false; // no longer as built
+            built_[static_cast<std::size_t>(i)].inputs.valid = false; // no longer as built
         }
     }
     render();

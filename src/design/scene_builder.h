@@ -66,7 +66,9 @@ struct PartBuildInputs {
     vexom::Colour colour = 0;
     const Texture* texture = nullptr;
 
-    // Bit for bit: a sign of zero may change a vertex's sign.
+    // All but the position, bit for bit (a sign of zero may change a
+    // vertex's sign).
+    bool sameShape(const PartBuildInputs& other) const;
     bool operator==(const PartBuildInputs& other) const;
 };
 
@@ -143,6 +145,9 @@ private:
     PartBuildInputs inputsOf(PartRecord& part, const MaterialRecord& material) const;
     void buildPart(int32_t partIndex);
     void attach(int32_t partIndex, MeshBuilder& group, bool selected);
+    // Moves a part's built prism to the position of `inputs` when nothing
+    // else changed; false when it must be built again.
+    bool moveBuiltPart(int32_t partIndex, const PartBuildInputs& inputs);
     void removePartMesh(int32_t partIndex);
     void readBack(int32_t partIndex, int mode);
     void loadTextures();
@@ -162,8 +167,13 @@ private:
     Texture brickSlot_, blockSlot_, heartSlot_;
     Wrap flatWrap_, cylinderWrap_;
     Material fullBuildMaterial_;
-    // What each part's mesh was last built from.
-    std::vector<PartBuildInputs> builtInputs_;
+    // What each part's mesh was last built from, and a plain prism's
+    // vertices turned into place before they were moved there.
+    struct BuiltPart {
+        PartBuildInputs inputs;
+        std::vector<vexom::Vector> turned;
+    };
+    std::vector<BuiltPart> built_;
 };
 
 } // namespace hozokko

@@ -50,7 +50,7 @@ bool acceptEngineVersion(int32_t dxVersion, Dialogs& dialogs, const LanguageTabl
 WorkScene::WorkScene(WorkSceneTables tables, int32_t width, int32_t height)
     : tables_(tables), view_(d3dCreateView(width, height)), viewWidth_(width),
       engine_(messagesOf(tables)), axis_(messagesOf(tables), axisViewSize, axisViewSize),
-      partMeshes_(WorkTables::capacity + 1), builtInputs_(WorkTables::capacity + 1) {}
+      partMeshes_(WorkTables::capacity + 1), built_(WorkTables::capacity + 1) {}
 
 WorkScene::~WorkScene() {
     quitEngine();
@@ -74,7 +74,7 @@ void WorkScene::quitEngine() {
     // Scene objects first, so the engine goes with nothing left holding it.
     for (MeshBuilder& mesh : partMeshes_)
         mesh = MeshBuilder();
-    std::fill(builtInputs_.begin(), builtInputs_.end(), PartBuildInputs{});
+    std::fill(built_.begin(), built_.end(), BuiltPart{});
     workFrame_ = Frame();
     for (Texture& texture : woodTextures_)
         texture = Texture();

@@ -152,6 +152,49 @@ TEST_F(SceneBuilder, ResizedAwayAndBackTheWorkLooksAsOpened) {
     EXPECT_EQ(differing, 0u);
 }
 
+// Size steps build only what changed and move what only moved: the scene
+// after them has the corners and the picture of a scene built anew.
+TEST_F(SceneBuilder, StepsGiveTheSceneOfAFreshBuild) {
+    const auto data = std::filesystem::path(::testing::TempDir()) / "scene-steps";
+    std::filesystem::create_directories(data);
+    state.shell.settings.systemDataPath = data.string();
+    state.shell.settings.materialDataPath = data.string();
+    scene->setViewSize(320, 240);
+    OpenWorkRequest request;
+    request.folder = HOZOKKO_DEFAULT_DATA_DIR "/samples";
+    request.fileName = "ST_bookshelf.dtz";
+    request.rulesFile = request.folder + "/def/ST_bookshelf.dtz._";
+    const OpenWorkResult result = openWork(state, request, makeOpenWorkHooks(*scene));
+    ASSERT_TRUE(result.ok()) << result.error;
+    const SceneHooks hooks = makeSceneHooks(*scene);
+    for (const auto& [direction, change] :
+         {std::pair{ruleW, 370}, {ruleH, -1230}, {ruleW, 10}, {ruleD, 250}, {ruleH, 10}}) {
+        const int32_t value = state.design.sizeControls[static_cast<std::size_t>(direction)].value;
+        setSizeValue(state.work, state.design, direction, value + change, hooks);
+    }
+    ASSERT_TRUE(scene->render());
+    const RgbaImage stepped = scene->image();
+    std::vector<std::array<Point3, 10>> corners;
+    for (int i = 1; i <= state.work.partCount; ++i)
+        corners.push_back(part(i).corners);
+
+    WorkScene fresh(state.sceneTables(), 320, 240);
+    ASSERT_EQ(fresh.startEngine(), EngineStart::started);
+    fresh.options = scene->options;
+    fresh.refreshAllParts();
+    fresh.readCornersFromMeshes();
+    for (int i = 1; i <= state.work.partCount; ++i)
+        for (std::size_t k = 0; k < 10; ++k)
+            EXPECT_EQ(part(i).corners[k], corners[static_cast<std::size_t>(i - 1)][k])
+                << "part " << i << " corner " << k;
+    const RgbaImage built = fresh.image();
+    ASSERT_EQ(built.pixels.size(), stepped.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < built.pixels.size(); ++i)
+        differing += built.pixels[i] != stepped.pixels[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+}
+
 // A part whose inputs are unchanged keeps its mesh through a rebuild; a
 // part that changed, or whose colouring changed, gets a new one.
 TEST_F(SceneBuilder, RebuildKeepsTheMeshesOfUnchangedParts) {

@@ -8,8 +8,10 @@
 #
 # BUILD_DIR is build/ by default; FILTER (a benchmark regular expression)
 # runs only the benchmarks it matches. The peers themselves are listed after
-# the table. Run it on an otherwise idle machine: other work shows in every
-# figure.
+# the table. A build made before the peers existed gets its ratios from the
+# peers of another build named by PEER_BUILD (e.g. PEER_BUILD=build
+# scripts/bench.sh ../before/build). Run it on an otherwise idle machine:
+# other work shows in every figure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +36,16 @@ for program in hozokko_bench hozokko_qt_bench; do
         --benchmark_out_format=json >/dev/null
 done
 
+# The peers of another build, when this one has none.
+if [ -n "${PEER_BUILD:-}" ] && ! "$build/bench/hozokko_bench" --benchmark_list_tests=true |
+    grep -q '^BM_Peer'; then
+    echo "running the peers of $PEER_BUILD ..." >&2
+    "$PEER_BUILD/bench/hozokko_bench" --benchmark_filter='^BM_Peer' \
+        --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+        --benchmark_format=json --benchmark_out="$results/peers.json" \
+        --benchmark_out_format=json >/dev/null
+fi
+
 python3 - "$results"/*.json <<'EOF'
 import json
 import sys
@@ -55,10 +67,16 @@ to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 medians = {}
 for path in sys.argv[1:]:
     with open(path) as f:
-        for run in json.load(f)["benchmarks"]:
-            if run.get("aggregate_name") != "median" or run.get("error_occurred"):
+        try:
+            runs = json.load(f)["benchmarks"]
+        except (ValueError, KeyError):
+            continue  # a program none of whose benchmarks the filter matched
+        for run in runs:
+            # The median of the repetitions, or the one run when there is one.
+            single = run.get("run_type") == "iteration" and run.get("repetitions", 1) <= 1
+            if (run.get("aggregate_name") != "median" and not single) or run.get("error_occurred"):
                 continue
-            name = run["run_name"].removesuffix("/real_time")
+            name = run.get("run_name", run["name"]).removesuffix("/real_time")
             medians[name] = run["real_time"] * to_ms[run.get("time_unit", "ns")]
 
 def peer_of(name):
@@ -68,7 +86,7 @@ def ms(value):
     return f"{value:.3g} ms" if value < 100 else f"{value:.0f} ms"
 
 rows = [(name, value) for name, value in medians.items() if not name.startswith("BM_Peer")]
-width = max([len(name) for name, _ in rows] + [len("benchmark")])
+width = max([len(name) for name in medians] + [len("benchmark")])
 print(f"{'benchmark':<{width}}  {'median':>10}  {'aim':>8}  {'ratio to peer':>13}")
 print("-" * (width + 39))
 for name, value in rows:

@@ -52,14 +52,17 @@ Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, i
     __m128 indexV = _mm_setr_ps(0, 1, 2, 3);
     const __m128 four = _mm_set1_ps(4);
     __m128 any = _mm_setzero_ps();
+    // Pixels newly covered, counted per lane (a true lane is -1) and summed
+    // after the loop.
+    __m128i covered = _mm_setzero_si128();
     // No branch on the comparison: hidden and shown pixels mix unpredictably.
     for (; x + 4 <= end; x += 4, indexV = _mm_add_ps(indexV, four)) {
         const __m128 q = _mm_add_ps(firstV, _mm_mul_ps(stepV, indexV));
         const __m128 old = _mm_loadu_ps(depth + x);
         const __m128 nearer = _mm_cmpgt_ps(q, old);
         any = _mm_or_ps(any, nearer);
-        claim.covered += maskBits(
-            static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(nearer, _mm_cmpeq_ps(old, empty)))));
+        covered =
+            _mm_sub_epi32(covered, _mm_castps_si128(_mm_and_ps(nearer, _mm_cmpeq_ps(old, empty))));
         _mm_storeu_ps(depth + x, _mm_or_ps(_mm_and_ps(nearer, q), _mm_andnot_ps(nearer, old)));
         const __m128i mask = _mm_castps_si128(nearer);
         __m128i* ownerAt = reinterpret_cast<__m128i*>(owner + x);
@@ -67,6 +70,9 @@ Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, i
                                                _mm_andnot_si128(mask, _mm_loadu_si128(ownerAt))));
     }
     claim.any = _mm_movemask_ps(any) != 0;
+    alignas(16) int32_t counts[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(counts), covered);
+    claim.covered += counts[0] + counts[1] + counts[2] + counts[3];
 #endif
     for (; x < end; ++x) {
         const float q = first + step * static_cast<float>(x - start);

@@ -91,6 +91,7 @@ void BM_SceneRender999(benchmark::State& bench) {
 BENCHMARK(BM_SceneRender999)
     ->ArgName("solid0_wire1_seethrough2")
     ->DenseRange(0, 2)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime(); // drawn on every core
 
 } // namespace

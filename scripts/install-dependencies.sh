@@ -15,6 +15,7 @@ packages=(
     libgtest-dev       # unit tests
     libgmock-dev
     libbenchmark-dev   # speed measurements in bench/
+    libosmesa6-dev     # Mesa's software OpenGL: the peer of the render benchmarks only
     python3            # checks the JSON of the command-line tool and the layers in the tests
     clang-format       # the format check of CI (scripts/check-format.sh)
     qt6-base-dev       # Qt Gui and Widgets: the windows, drawing into images and PDF files

@@ -271,7 +271,7 @@ void CollisionIndex::update(int16_t part) {
     insert(part);
 }
 
-bool CollisionIndex::collides(int16_t part, float& x, float& y) {
+bool CollisionIndex::collides(int16_t part, float& x, float& y, int16_t* hint) {
     truncate(x, y, nullptr);
     const Rect tested = rectAt(layout_.layoutParts[static_cast<std::size_t>(part)], x, y);
     latest_ = {true, part, toArray(tested)};
@@ -280,6 +280,12 @@ bool CollisionIndex::collides(int16_t part, float& x, float& y) {
         std::fill(changedSinceLatest_.begin(), changedSinceLatest_.end(), 0);
         latestNumber_ = 1;
     }
+    // The answer is the same whichever part is tested first: those that hit
+    // nearby tests before are the likeliest to hit again.
+    for (const int16_t likely : {hint ? *hint : int16_t{0}, lastHit_})
+        if (likely > 0 && likely != part && likely <= partCount_ &&
+            hits(tested, rectOf(layout_.layoutParts[static_cast<std::size_t>(likely)])))
+            return true;
     const CellRange range = cellsOf<CellRange>(tested);
     if (++stamp_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
@@ -290,7 +296,12 @@ bool CollisionIndex::collides(int16_t part, float& x, float& y) {
         if (i == part || seen == stamp_)
             return false;
         seen = stamp_;
-        return hits(tested, rectOf(layout_.layoutParts[static_cast<std::size_t>(i)]));
+        if (!hits(tested, rectOf(layout_.layoutParts[static_cast<std::size_t>(i)])))
+            return false;
+        lastHit_ = i;
+        if (hint)
+            *hint = i;
+        return true;
     };
     if (range.everywhere) {
         for (int16_t i = 1; i <= partCount_; ++i)
@@ -313,6 +324,16 @@ bool CollisionIndex::collides(int16_t part, float& x, float& y) {
                 }
     });
     return hit;
+}
+
+int16_t& CollisionIndex::pointHint(int16_t stock, std::size_t point) {
+    const auto s = static_cast<std::size_t>(std::max<int16_t>(stock, 0));
+    if (pointHints_.size() <= s)
+        pointHints_.resize(s + 1);
+    std::vector<int16_t>& hints = pointHints_[s];
+    if (hints.size() <= point)
+        hints.resize(point + 1, 0);
+    return hints[point];
 }
 
 void CollisionIndex::layLatestMarkers(CollisionMarkers& markers) const {

@@ -38,7 +38,11 @@ public:
     explicit CollisionIndex(const LayoutTables& layout);
 
     void update(int16_t part);
-    bool collides(int16_t part, float& x, float& y);
+    // `hint`, when given, names a part that hit at this trial point before
+    // and is tested first; it is set to the part a hit is found with.
+    bool collides(int16_t part, float& x, float& y, int16_t* hint = nullptr);
+    // A place to keep the hint of trial point `point` of stock `stock`.
+    int16_t& pointHint(int16_t stock, std::size_t point);
     // The markers as collides() with markers would have left them after the
     // latest test; unchanged when there was none.
     void layLatestMarkers(CollisionMarkers& markers) const;
@@ -75,6 +79,10 @@ private:
     std::vector<uint32_t> versions_;
     std::unordered_map<int64_t, Cell> cells_;
     std::vector<int16_t> everywhere_;
+    // The part the latest hit was with: the next trial points lie near, so
+    // it is tested first (the answer is the same in any order).
+    int16_t lastHit_ = 0;
+    std::vector<std::vector<int16_t>> pointHints_;
     // A stamp per part already looked at in the current test.
     std::vector<uint32_t> seen_;
     uint32_t stamp_ = 0;

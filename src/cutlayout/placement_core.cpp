@@ -110,8 +110,8 @@ bool tryPlacePart(LayoutTables& layout, PlacementState& placement, CollisionInde
         part.y = c.y;
         c.used = true;
     };
-    const auto placeAt = [&](CandidatePoint& c) {
-        if (index.collides(partIndex, c.x, c.y))
+    const auto placeAt = [&](CandidatePoint& c, std::size_t j) {
+        if (index.collides(partIndex, c.x, c.y, &index.pointHint(stock, j)))
             return false;
         placeHere(c);
         return true;
@@ -143,7 +143,7 @@ bool tryPlacePart(LayoutTables& layout, PlacementState& placement, CollisionInde
                 if (part.width < part.length && c.y + part.length < bottom)
                     rotate(part);
             }
-            if (placeAt(c))
+            if (placeAt(c, j))
                 return true;
             continue;
         }
@@ -153,7 +153,7 @@ bool tryPlacePart(LayoutTables& layout, PlacementState& placement, CollisionInde
         rotate(part);
         const bool fitsAcross = c.y + part.width <= bottom;
         const bool fitsAlong = c.x + part.length <= stockLength;
-        const bool collides = index.collides(partIndex, c.x, c.y);
+        const bool collides = index.collides(partIndex, c.x, c.y, &index.pointHint(stock, j));
         if (fitsAcross && fitsAlong && !collides) {
             placeHere(c);
             return true;

@@ -3,12 +3,14 @@
 #include "design/scene_builder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "base/paths.h"
 #include "design/design_state.h"
 #include "design/resize_engine.h"
 #include "platform/vexom/retained_mode_utility.h"
+#include "platform/vexom/vector_math.h"
 #include "platform/vexom/vexom.h"
 #include "scene/mesh_extrusion.h"
 #include "shell/shell_state.h"
@@ -49,6 +51,17 @@ bool contains(const std::string& text, std::initializer_list<const char*> words)
 
 } // namespace
 
+bool PartBuildInputs::sameShape(const PartBuildInputs& o) const {
+    return valid && o.valid && deleted == o.deleted && selected == o.selected &&
+           textured == o.textured && shape == o.shape && orientation == o.orientation &&
+           std::memcmp(numbers.data(), o.numbers.data(), sizeof numbers) == 0 &&
+           colour == o.colour && texture == o.texture;
+}
+
+bool PartBuildInputs::operator==(const PartBuildInputs& o) const {
+    return sameShape(o) && std::memcmp(&at, &o.at, sizeof at) == 0;
+}
+
 void cornerSetup(PartRecord& part, const MaterialTables& materials) {
     if (part.length < 0)
         part.length = 0;
@@ -70,42 +83,136 @@ void WorkScene::attach(int32_t partIndex, MeshBuilder& group, bool selected) {
     group.setPerspective(true);
     engine_.setTextureQuality(textureLinear);
     group.size(scale, scale, scale);
-    workFrame_.AddObject(group);
+    // A part built again takes its old place among the visuals: the order of
+    // drawing stays that of the parts, as when every part is built anew.
+    MeshBuilder& old = partMeshes_[static_cast<std::size_t>(partIndex)];
+    if (old.lp() == 0 || !workFrame_.ReplaceObject(old, group))
+        workFrame_.AddObject(group);
     workFrame_.SetPosition(0, 0, workFrameDistance);
     if (selected)
         group.setItemData(selectedMark);
-    partMeshes_[static_cast<std::size_t>(partIndex)] = std::move(group);
+    old = std::move(group);
 }
 
-void WorkScene::buildPart(int32_t partIndex, bool quick) {
+bool WorkScene::moveBuiltPart(int32_t partIndex, const PartBuildInputs& inputs) {
+    BuiltPart& built = built_[static_cast<std::size_t>(partIndex)];
+    MeshBuilder& mesh = partMeshes_[static_cast<std::size_t>(partIndex)];
+    if (built.turned.empty() || !built.inputs.sameShape(inputs) ||
+        mesh.VertexCount() != static_cast<int32_t>(built.turned.size()))
+        return false;
+    // The arithmetic of a build: translated, then scaled with the group.
+    const float scale = inputs.numbers[15];
+    for (std::size_t i = 0; i < built.turned.size(); ++i) {
+        const Vector moved = built.turned[i] + inputs.at;
+        mesh.SetVertex(static_cast<int32_t>(i), moved.x * scale, moved.y * scale, moved.z * scale);
+    }
+    built.inputs.at = inputs.at;
+    return true;
+}
+
+PartBuildInputs WorkScene::inputsOf(PartRecord& part, const MaterialRecord& material) const {
+    PartBuildInputs in;
+    in.valid = true;
+    in.deleted = part.deleted == -1;
+    in.selected = part.selected != 0;
+    if (in.deleted)
+        return in;
+    in.shape = material.groupType == roundBarGroup ? PartBuildInputs::Shape::roundBar
+               : material.groupType == modelGroup  ? PartBuildInputs::Shape::model
+                                                   : PartBuildInputs::Shape::prism;
+    const auto& e = part.endOffsets;
+    in.numbers = {partWidth(part, tables_.materials) / 2,
+                  material.thickness / 2,
+                  part.length,
+                  e[1],
+                  e[4],
+                  e[3],
+                  e[2],
+                  e[5],
+                  e[8],
+                  e[7],
+                  e[6],
+                  part.rotExtra,
+                  part.rotX,
+                  part.rotY,
+                  part.rotZ,
+                  displayTransform().displayScale()};
+    in.orientation = part.kind == 3 ? 3 : part.kind == 2 ? 2 : 1;
+    in.at = displayTransform().toSceneUnscaled({part.startX, part.startY, part.startZ});
+
+    const float alpha = tables_.work.partAlpha;
+    if (in.selected) {
+        in.colour = D3DRMCreateColorRGBA(0, 0, 1, alpha);
+    } else if (options.byType) {
+        const auto type = static_cast<std::size_t>(std::max<int16_t>(part.typeNumber, 0));
+        const auto& palette = tables_.shell.palette.paletteColour;
+        in.colour =
+            d3dConvertColor(type < palette.size() ? static_cast<int32_t>(palette[type]) : 0, alpha);
+    } else {
+        if (part.colour <= unsetColourLimit)
+            part.colour = material.colour;
+        in.colour = d3dConvertColor(material.colour, alpha);
+    }
+    in.textured = part.textured;
+    if (!in.textured)
+        return in;
+    const Texture& ordinary =
+        tables_.work.partAlpha == seeThroughAlpha ? woodTextures_[0] : woodTextures_[1];
+    const Texture& wood = part.altTexture != 0 ? woodTextures_[2] : ordinary;
+    if (in.shape == PartBuildInputs::Shape::roundBar) {
+        in.texture = &wood;
+    } else if (material.groupType != noTextureGroup) {
+        in.texture = &wood;
+        if (contains(material.name, {"ﾚﾝｶﾞ", "レンガ", "煉瓦"}))
+            in.texture = &brickSlot_;
+        else if (contains(material.name, {"ﾌﾞﾛｯｸ", "ブロック"}))
+            in.texture = &blockSlot_;
+        if (contains(material.name, {"ハート"}))
+            in.texture = &heartSlot_;
+    }
+    return in;
+}
+
+void WorkScene::buildPart(int32_t partIndex) {
     WorkTables& work = tables_.work;
     PartRecord& part = work.parts[static_cast<std::size_t>(partIndex)];
-    removePartMesh(partIndex);
     cornerSetup(part, tables_.materials);
+    const MaterialRecord& material = materialOf(tables_.materials, part.material);
+    // A model makes every part built after it (itself included) faint.
+    if (part.deleted != -1 && material.groupType == modelGroup)
+        work.partAlpha = modelBuildAlpha;
+    const PartBuildInputs inputs = inputsOf(part, material);
+    BuiltPart& built = built_[static_cast<std::size_t>(partIndex)];
+    // A part made from the same inputs keeps its mesh, a part only moved has
+    // its mesh moved: a size step builds only the parts that changed.
+    if (partMeshes_[static_cast<std::size_t>(partIndex)].lp() != 0) {
+        if (built.inputs == inputs)
+            return;
+        if (moveBuiltPart(partIndex, inputs))
+            return;
+    }
+    built.inputs = inputs;
+    built.turned.clear();
     MeshBuilder group = engine_.CreateMeshBuilder();
-    const bool selected = part.selected != 0;
-    if (part.deleted == -1) {
-        attach(partIndex, group, selected);
+    if (inputs.deleted) {
+        attach(partIndex, group, inputs.selected);
         return;
     }
 
-    const MaterialRecord& material = materialOf(tables_.materials, part.material);
-    const float w = partWidth(part, tables_.materials) / 2;
-    const float t = material.thickness / 2;
-    const float length = part.length;
+    const float w = inputs.numbers[0];
+    const float t = inputs.numbers[1];
+    const float length = inputs.numbers[2];
     const OutlinePoint outline[] = {{w, t}, {-w, t}, {-w, -t}, {w, -t}};
-    const auto& e = part.endOffsets;
-    OutlineOffsets yOffsets = {e[1], e[4], e[3], e[2], e[5], e[8], e[7], e[6]};
-    const bool roundBar = !quick && material.groupType == roundBarGroup;
-    const bool model = !quick && material.groupType == modelGroup;
+    OutlineOffsets yOffsets;
+    std::copy_n(inputs.numbers.begin() + 3, yOffsets.size(), yOffsets.begin());
+    const bool roundBar = inputs.shape == PartBuildInputs::Shape::roundBar;
+    const bool model = inputs.shape == PartBuildInputs::Shape::model;
 
     // The prism is the group itself when nothing else joins it; a round bar
     // or a model builds its visual apart and adds the corner-only prism.
     MeshBuilder prism = (roundBar || model) ? engine_.CreateMeshBuilder() : group;
     std::optional<MeshBuilder> cylinder, loaded;
-    if (quick) {
-        extrudeOutline(prism, outline, outline, -length, yOffsets, length, creaseAngle);
-    } else if (roundBar) {
+    if (roundBar) {
         outlineVertices(prism, outline, outline, -length, yOffsets, length, creaseAngle);
         cylinder = engine_.CreateMeshBuilder();
         cylinder->Cylinder(roundBarSegments, t, t, length);
@@ -115,62 +222,28 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
         loaded->Load(joinPath(tables_.shell.programFolder, "teapot.x"));
         loaded->setColor(D3DRMCreateColorRGBA(0.7f, 0.5f, 0, 1));
         loaded->size(modelScale, modelScale, modelScale);
-        work.partAlpha = modelBuildAlpha;
     } else {
         extrudeOutlineShifted(prism, outline, outline, -length, yOffsets, OutlineOffsets{}, length,
                               creaseAngle);
     }
 
-    // Colour.
-    const float alpha = work.partAlpha;
-    Colour colour;
-    if (selected) {
-        colour = D3DRMCreateColorRGBA(0, 0, 1, alpha);
-    } else if (quick && material.name.starts_with("*")) {
-        colour = D3DRMCreateColorRGBA(1, 1, 0, 0.1f);
-    } else if (options.byType) {
-        const auto type = static_cast<std::size_t>(std::max<int16_t>(part.typeNumber, 0));
-        const auto& palette = tables_.shell.palette.paletteColour;
-        colour =
-            d3dConvertColor(type < palette.size() ? static_cast<int32_t>(palette[type]) : 0, alpha);
-    } else if (quick) {
-        colour = lastUnselectedColour_;
-    } else {
-        if (part.colour <= unsetColourLimit)
-            part.colour = material.colour;
-        colour = d3dConvertColor(material.colour, alpha);
-        lastUnselectedColour_ = colour;
-    }
-    prism.setColor(colour);
+    prism.setColor(inputs.colour);
     if (cylinder)
-        cylinder->setColor(colour);
+        cylinder->setColor(inputs.colour);
 
     // Texture. The wraps lay coordinates over every vertex, so the fixed
     // coordinates of single vertices would be replaced at once and are not set.
-    const Texture& ordinary =
-        work.partAlpha == seeThroughAlpha ? woodTextures_[0] : woodTextures_[1];
-    const Texture& wood = part.altTexture != 0 ? woodTextures_[2] : ordinary;
-    if (!part.textured) {
+    if (!inputs.textured) {
         prism.setColor(D3DRMCreateColorRGBA(0, 0, 0, 0));
         if (cylinder)
             cylinder->setColor(D3DRMCreateColorRGBA(0, 0, 0, 0));
-    } else if (quick) {
-        prism.setMaterial(quickBuildMaterial_);
-        prism.setTexture(wood);
     } else if (roundBar) {
         prism.setColor(D3DRMCreateColorRGBA(0, 0, 0, 0));
-        cylinder->setTexture(wood);
+        cylinder->setTexture(*inputs.texture);
         cylinderWrap_.Apply(*cylinder);
-    } else if (material.groupType != noTextureGroup) {
+    } else if (inputs.texture != nullptr) {
         prism.setMaterial(fullBuildMaterial_);
-        const Texture* texture = &wood;
-        if (contains(material.name, {"ﾚﾝｶﾞ", "レンガ", "煉瓦"}))
-            texture = &brickSlot_;
-        else if (contains(material.name, {"ﾌﾞﾛｯｸ", "ブロック"}))
-            texture = &blockSlot_;
-        if (contains(material.name, {"ハート"}))
-            texture = &heartSlot_;
-        prism.setTexture(*texture);
+        prism.setTexture(*inputs.texture);
     }
     flatWrap_.Apply(prism);
 
@@ -180,23 +253,31 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
         if (cylinder)
             rotateMesh(*cylinder, x, y, z, angle);
     };
-    if (part.kind == 3) {
-        turn(0, 1, 0, part.rotExtra);
+    const float rotExtra = inputs.numbers[11], rotX = inputs.numbers[12], rotY = inputs.numbers[13],
+                rotZ = inputs.numbers[14];
+    if (inputs.orientation == 3) {
+        turn(0, 1, 0, rotExtra);
         turn(0, 1, 0, halfPi);
-        turn(1, 0, 0, part.rotX);
-    } else if (part.kind == 2) {
-        turn(0, 1, 0, pi - part.rotExtra);
+        turn(1, 0, 0, rotX);
+    } else if (inputs.orientation == 2) {
+        turn(0, 1, 0, pi - rotExtra);
         turn(0, 1, 0, halfPi);
-        if (part.rotZ != 0)
-            turn(0, 0, 1, part.rotZ);
+        if (rotZ != 0)
+            turn(0, 0, 1, rotZ);
     } else {
-        turn(0, 1, 0, part.rotExtra);
+        turn(0, 1, 0, rotExtra);
         turn(1, 0, 0, halfPi);
-        if (part.rotY != 0)
-            turn(0, 1, 0, part.rotY);
+        if (rotY != 0)
+            turn(0, 1, 0, rotY);
     }
 
-    const Vector at = displayTransform().toSceneUnscaled({part.startX, part.startY, part.startZ});
+    const Vector at = inputs.at;
+    if (prism.lp() == group.lp()) {
+        // Kept to move the part without building it again.
+        built.turned.resize(static_cast<std::size_t>(std::max(prism.VertexCount(), 0)));
+        for (std::size_t i = 0; i < built.turned.size(); ++i)
+            prism.GetVertex(static_cast<int32_t>(i), built.turned[i]);
+    }
     prism.Translate(at.x, at.y, at.z);
     if (cylinder)
         cylinder->Translate(at.x, at.y, at.z);
@@ -208,7 +289,7 @@ void WorkScene::buildPart(int32_t partIndex, bool quick) {
         group.AddObject(*cylinder);
     if (loaded)
         group.AddObject(*loaded);
-    attach(partIndex, group, selected);
+    attach(partIndex, group, inputs.selected);
 }
 
 void WorkScene::buildPartMesh(int32_t partIndex) {
@@ -229,7 +310,7 @@ void WorkScene::buildPartMesh(int32_t partIndex) {
     if (first < 1 || last > WorkTables::capacity)
         return;
     for (int32_t i = first; i <= last; ++i)
-        buildPart(i, false);
+        buildPart(i);
     work.partAlpha = alphaAtStart;
 }
 
@@ -244,7 +325,7 @@ void WorkScene::rebuildAllAfterResize() {
     for (int32_t i = last + 1; i <= WorkTables::capacity; ++i)
         removePartMesh(i);
     for (int32_t i = 1; i <= last; ++i)
-        buildPart(i, true);
+        buildPart(i);
     work.partAlpha = alphaAtStart;
 }
 
@@ -312,8 +393,10 @@ void WorkScene::recolourByType() {
         MeshBuilder& mesh = partMeshes_[static_cast<std::size_t>(i)];
         const auto type = static_cast<std::size_t>(
             std::max<int16_t>(work.parts[static_cast<std::size_t>(i)].typeNumber, 0));
-        if (mesh.lp() != 0 && type < palette.size())
+        if (mesh.lp() != 0 && type < palette.size()) {
             mesh.setColor(d3dConvertColor(static_cast<int32_t>(palette[type]), 1));
+            built_[static_cast<std::size_t>(i)].inputs.valid = false; // no longer as built
+        }
     }
     render();
 }

@@ -23,6 +23,7 @@ namespace hozokko {
 
 struct DesignState;
 struct LanguageTable;
+struct MaterialRecord;
 struct MaterialTables;
 struct ShellState;
 struct WorkTables;
@@ -47,6 +48,29 @@ struct SceneViewOptions {
 };
 
 enum class EngineStart { started, failed, tooOld };
+
+// Everything a part's mesh group is made from, as the builder worked it out:
+// a part whose inputs match those of its last build keeps its mesh.
+struct PartBuildInputs {
+    enum class Shape : uint8_t { prism, roundBar, model };
+    bool valid = false;
+    bool deleted = false;
+    bool selected = false;
+    bool textured = false;
+    Shape shape = Shape::prism;
+    int32_t orientation = 1; // the kind: 3, 2, or 1 for any other
+    // Half width, half thickness, length, the eight y offsets, the turns
+    // (extra, x, y, z) and the display scale.
+    std::array<float, 16> numbers{};
+    vexom::Vector at;
+    vexom::Colour colour = 0;
+    const Texture* texture = nullptr;
+
+    // All but the position, bit for bit (a sign of zero may change a
+    // vertex's sign).
+    bool sameShape(const PartBuildInputs& other) const;
+    bool operator==(const PartBuildInputs& other) const;
+};
 
 // Where the view looks from: the view buttons "前", "上", "右".
 enum class ViewDirection { front, top, right };
@@ -86,7 +110,8 @@ public:
 
     // The full builder: one part, or every part with index 0.
     void buildPartMesh(int32_t partIndex);
-    // The quick builder of every part after a size change: plain extrusions.
+    // The builder of every part after a size change: only parts whose mesh
+    // would come out differently are built again.
     void rebuildAllAfterResize();
     // Rebuilds one part and reads its corners back; mode 1 also the start
     // point, 2 the end point, 3 both.
@@ -117,8 +142,12 @@ public:
     const WorkSceneTables& tables() const { return tables_; }
 
 private:
-    void buildPart(int32_t partIndex, bool quick);
+    PartBuildInputs inputsOf(PartRecord& part, const MaterialRecord& material) const;
+    void buildPart(int32_t partIndex);
     void attach(int32_t partIndex, MeshBuilder& group, bool selected);
+    // Moves a part's built prism to the position of `inputs` when nothing
+    // else changed; false when it must be built again.
+    bool moveBuiltPart(int32_t partIndex, const PartBuildInputs& inputs);
     void removePartMesh(int32_t partIndex);
     void readBack(int32_t partIndex, int mode);
     void loadTextures();
@@ -137,9 +166,14 @@ private:
     std::array<Texture, 5> woodTextures_;
     Texture brickSlot_, blockSlot_, heartSlot_;
     Wrap flatWrap_, cylinderWrap_;
-    Material fullBuildMaterial_, quickBuildMaterial_;
-    // The colour the last full build gave an unselected part.
-    vexom::Colour lastUnselectedColour_ = 0;
+    Material fullBuildMaterial_;
+    // What each part's mesh was last built from, and a plain prism's
+    // vertices turned into place before they were moved there.
+    struct BuiltPart {
+        PartBuildInputs inputs;
+        std::vector<vexom::Vector> turned;
+    };
+    std::vector<BuiltPart> built_;
 };
 
 } // namespace hozokko

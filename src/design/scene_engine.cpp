@@ -50,8 +50,7 @@ bool acceptEngineVersion(int32_t dxVersion, Dialogs& dialogs, const LanguageTabl
 WorkScene::WorkScene(WorkSceneTables tables, int32_t width, int32_t height)
     : tables_(tables), view_(d3dCreateView(width, height)), viewWidth_(width),
       engine_(messagesOf(tables)), axis_(messagesOf(tables), axisViewSize, axisViewSize),
-      partMeshes_(WorkTables::capacity + 1), lastUnselectedColour_(d3dConvertColor(woodColour, 1)) {
-}
+      partMeshes_(WorkTables::capacity + 1), built_(WorkTables::capacity + 1) {}
 
 WorkScene::~WorkScene() {
     quitEngine();
@@ -75,13 +74,13 @@ void WorkScene::quitEngine() {
     // Scene objects first, so the engine goes with nothing left holding it.
     for (MeshBuilder& mesh : partMeshes_)
         mesh = MeshBuilder();
+    std::fill(built_.begin(), built_.end(), BuiltPart{});
     workFrame_ = Frame();
     for (Texture& texture : woodTextures_)
         texture = Texture();
     flatWrap_ = Wrap();
     cylinderWrap_ = Wrap();
     fullBuildMaterial_ = Material();
-    quickBuildMaterial_ = Material();
     axis_.quit();
     if (engine_.Initialized())
         engine_.Quit();
@@ -117,7 +116,6 @@ EngineStart WorkScene::startEngine() {
     cylinderWrap_ =
         engine_.CreateWrap(wrapCylinder, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1.0f / 900);
     fullBuildMaterial_ = engine_.CreateMaterial(30);
-    quickBuildMaterial_ = engine_.CreateMaterial(10);
 
     workFrame_ = engine_.CreateFrame();
     workFrame_.SetPosition(0, 0, workFrameDistance);

@@ -91,6 +91,10 @@ bool Frame::DeleteChild(const Frame& child) {
     return d3dDeleteChild(lp(), child.lp()) != 0;
 }
 
+bool Frame::ReplaceObject(const SceneObject& object, const SceneObject& replacement) {
+    return d3dReplaceVisual(lp(), object.lp(), replacement.lp()) != 0;
+}
+
 bool Frame::DeleteObject(const SceneObject& object) {
     const std::string_view kind = object.className();
     if (kind == "Frame" || isVisualKind(kind))

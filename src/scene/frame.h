@@ -39,6 +39,8 @@ public:
     void setColor(vexom::Colour colour);
     bool DeleteChild(const Frame& child);
     bool DeleteObject(const SceneObject& object);
+    // Puts a visual where another is, so the order of drawing stays.
+    bool ReplaceObject(const SceneObject& object, const SceneObject& replacement);
     bool FrameToScene(const vexom::Vector& local, vexom::Vector& scene) const;
     bool GetAxes(vexom::Vector& direction, vexom::Vector& up) const;
     bool GetBox(vexom::Box& box) const;

@@ -8,6 +8,7 @@
 
 #include "application/open_work.h"
 #include "design/scene_hooks.h"
+#include "design/size_controls.h"
 #include "platform/vexom/retained_mode_utility.h"
 #include "scene/face.h"
 #include "scene_fixture.h"
@@ -118,6 +119,100 @@ TEST_F(SceneBuilder, QuickRebuildGivesTheCornersOfTheFullBuild) {
     for (int i = 1; i <= 3; ++i)
         for (std::size_t k = 0; k < 10; ++k)
             expectNear(part(i).corners[k], full[static_cast<std::size_t>(i)][k], 0.001f);
+}
+
+// After a size change and back the work looks exactly as it did when opened:
+// each part keeps its own material's colour, texture and material.
+TEST_F(SceneBuilder, ResizedAwayAndBackTheWorkLooksAsOpened) {
+    const auto data = std::filesystem::path(::testing::TempDir()) / "scene-resize-back";
+    std::filesystem::create_directories(data);
+    state.shell.settings.systemDataPath = data.string();
+    state.shell.settings.materialDataPath = data.string();
+    scene->setViewSize(320, 240);
+    OpenWorkRequest request;
+    request.folder = HOZOKKO_DEFAULT_DATA_DIR "/samples";
+    request.fileName = "TB_desk.dtz";
+    request.rulesFile = request.folder + "/def/TB_desk.dtz._";
+    const OpenWorkResult result = openWork(state, request, makeOpenWorkHooks(*scene));
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_TRUE(scene->render());
+    const RgbaImage opened = scene->image();
+    const SceneHooks hooks = makeSceneHooks(*scene);
+    const int32_t width = state.design.sizeControls[ruleW].value;
+    ASSERT_TRUE(setSizeValue(state.work, state.design, ruleW, width + 2000, hooks));
+    ASSERT_TRUE(scene->render());
+    EXPECT_NE(scene->image().pixels, opened.pixels) << "the wider work looks the same";
+    ASSERT_TRUE(setSizeValue(state.work, state.design, ruleW, width, hooks));
+    ASSERT_TRUE(scene->render());
+    const RgbaImage back = scene->image();
+    ASSERT_EQ(back.pixels.size(), opened.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < back.pixels.size(); ++i)
+        differing += back.pixels[i] != opened.pixels[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+}
+
+// Size steps build only what changed and move what only moved: the scene
+// after them has the corners and the picture of a scene built anew.
+TEST_F(SceneBuilder, StepsGiveTheSceneOfAFreshBuild) {
+    const auto data = std::filesystem::path(::testing::TempDir()) / "scene-steps";
+    std::filesystem::create_directories(data);
+    state.shell.settings.systemDataPath = data.string();
+    state.shell.settings.materialDataPath = data.string();
+    scene->setViewSize(320, 240);
+    OpenWorkRequest request;
+    request.folder = HOZOKKO_DEFAULT_DATA_DIR "/samples";
+    request.fileName = "ST_bookshelf.dtz";
+    request.rulesFile = request.folder + "/def/ST_bookshelf.dtz._";
+    const OpenWorkResult result = openWork(state, request, makeOpenWorkHooks(*scene));
+    ASSERT_TRUE(result.ok()) << result.error;
+    const SceneHooks hooks = makeSceneHooks(*scene);
+    for (const auto& [direction, change] :
+         {std::pair{ruleW, 370}, {ruleH, -1230}, {ruleW, 10}, {ruleD, 250}, {ruleH, 10}}) {
+        const int32_t value = state.design.sizeControls[static_cast<std::size_t>(direction)].value;
+        setSizeValue(state.work, state.design, direction, value + change, hooks);
+    }
+    ASSERT_TRUE(scene->render());
+    const RgbaImage stepped = scene->image();
+    std::vector<std::array<Point3, 10>> corners;
+    for (int i = 1; i <= state.work.partCount; ++i)
+        corners.push_back(part(i).corners);
+
+    WorkScene fresh(state.sceneTables(), 320, 240);
+    ASSERT_EQ(fresh.startEngine(), EngineStart::started);
+    fresh.options = scene->options;
+    fresh.refreshAllParts();
+    fresh.readCornersFromMeshes();
+    for (int i = 1; i <= state.work.partCount; ++i)
+        for (std::size_t k = 0; k < 10; ++k)
+            EXPECT_EQ(part(i).corners[k], corners[static_cast<std::size_t>(i - 1)][k])
+                << "part " << i << " corner " << k;
+    const RgbaImage built = fresh.image();
+    ASSERT_EQ(built.pixels.size(), stepped.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < built.pixels.size(); ++i)
+        differing += built.pixels[i] != stepped.pixels[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+}
+
+// A part whose inputs are unchanged keeps its mesh through a rebuild; a
+// part that changed, or whose colouring changed, gets a new one.
+TEST_F(SceneBuilder, RebuildKeepsTheMeshesOfUnchangedParts) {
+    addPart(board, 300, {7400, 7500, 7500});
+    addPart(dowel, 300, {7500, 7500, 7500});
+    scene->buildPartMesh(0);
+    const int32_t first = scene->partMesh(1).lp(), second = scene->partMesh(2).lp();
+    scene->rebuildAllAfterResize();
+    EXPECT_EQ(scene->partMesh(1).lp(), first);
+    EXPECT_EQ(scene->partMesh(2).lp(), second);
+    part(2).length = 320;
+    scene->rebuildAllAfterResize();
+    EXPECT_EQ(scene->partMesh(1).lp(), first);
+    EXPECT_NE(scene->partMesh(2).lp(), second);
+    EXPECT_EQ(scene->partMesh(2).VertexCount(), 10 + 40) << "the round bar stays round";
+    scene->options.byType = true;
+    scene->rebuildAllAfterResize();
+    EXPECT_NE(scene->partMesh(1).lp(), first);
 }
 
 TEST_F(SceneBuilder, FewerPartsLeaveNoMeshBehind) {

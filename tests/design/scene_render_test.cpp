@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/vexom/bmp_reader.h"
+#include "platform/vexom/renderer.h"
 #include "scene_fixture.h"
 
 namespace hozokko::testing {
@@ -121,6 +122,44 @@ TEST_F(SceneRender, WireframeMatchesItsReference) {
 TEST_F(SceneRender, SeeThroughMatchesItsReference) {
     scene->setSeeThrough(true);
     expectMatchesReference("see-through");
+}
+
+// Drawn in bands on several threads the picture is the single-threaded one,
+// pixel for pixel, in every look and at sizes whose rows do not divide into
+// whole bands; bands of 16 rows put band edges through every part.
+TEST_F(SceneRender, BandsOnSeveralThreadsDrawTheSingleThreadedPicture) {
+    struct Look {
+        const char* name;
+        bool wireframe, seeThrough;
+    };
+    struct Banding {
+        int32_t threads, rows;
+    };
+    for (const auto& [viewWidth, viewHeight, size] :
+         {std::tuple{width, height, 22}, std::tuple{333, 217, 45}}) {
+        scene->setViewSize(viewWidth, viewHeight);
+        scene->options.size3d = size;
+        for (const Look look : {Look{"solid", false, false}, Look{"wireframe", true, false},
+                                Look{"see-through", false, true}}) {
+            SCOPED_TRACE(std::string(look.name) + " at " + std::to_string(viewWidth));
+            scene->options.wireframe = look.wireframe;
+            scene->setSeeThrough(look.seeThrough);
+            setRenderBanding(1, 4096);
+            scene->refreshAllParts();
+            const RgbaImage single = scene->image();
+            ASSERT_EQ(single.width, viewWidth);
+            for (const Banding banding : {Banding{3, 16}, Banding{2, 48}, Banding{0, 0}}) {
+                setRenderBanding(banding.threads, banding.rows);
+                ASSERT_TRUE(scene->render());
+                const RgbaImage banded = scene->image();
+                std::size_t differing = 0;
+                for (std::size_t i = 0; i < banded.pixels.size(); ++i)
+                    differing += banded.pixels[i] != single.pixels[i] ? 1 : 0;
+                EXPECT_EQ(differing, 0u) << banding.threads << " threads, rows " << banding.rows;
+            }
+        }
+    }
+    setRenderBanding(0, defaultBandRows);
 }
 
 } // namespace

@@ -76,24 +76,38 @@ PainterSurface::~PainterSurface() {
         painter_.setClipping(false);
 }
 
+void PainterSurface::setPainterPen(const QPen& pen) {
+    if (painterPen_ && *painterPen_ == pen)
+        return;
+    painter_.setPen(pen);
+    painterPen_ = pen;
+}
+
+void PainterSurface::setPainterBrush(const QBrush& brush) {
+    if (painterBrush_ && *painterBrush_ == brush)
+        return;
+    painter_.setBrush(brush);
+    painterBrush_ = brush;
+}
+
 void PainterSurface::usePen() {
     QPen qtPen(qtColour(pen().colour));
     qtPen.setWidthF(pen().width);
     qtPen.setStyle(pen().style == LineStyle::dotted ? Qt::DotLine : Qt::SolidLine);
     qtPen.setCapStyle(Qt::FlatCap);
-    painter_.setPen(qtPen);
+    setPainterPen(qtPen);
 }
 
 void PainterSurface::useBrush() {
     switch (fill().style) {
     case FillStyle::none:
-        painter_.setBrush(Qt::NoBrush);
+        setPainterBrush(QBrush(Qt::NoBrush));
         break;
     case FillStyle::solid:
-        painter_.setBrush(QBrush(qtColour(fill().colour), Qt::SolidPattern));
+        setPainterBrush(QBrush(qtColour(fill().colour), Qt::SolidPattern));
         break;
     case FillStyle::diagonalCross:
-        painter_.setBrush(QBrush(qtColour(fill().colour), Qt::DiagCrossPattern));
+        setPainterBrush(QBrush(qtColour(fill().colour), Qt::DiagCrossPattern));
         break;
     }
 }
@@ -111,7 +125,7 @@ void PainterSurface::drawDevicePolyline(std::span<const SurfacePoint> points) {
 void PainterSurface::fillDevicePolygon(std::span<const SurfacePoint> points, FillRule rule) {
     if (fill().style == FillStyle::none)
         return;
-    painter_.setPen(Qt::NoPen);
+    setPainterPen(QPen(Qt::NoPen));
     useBrush();
     painter_.drawPolygon(qtPolygon(points),
                          rule == FillRule::winding ? Qt::WindingFill : Qt::OddEvenFill);
@@ -124,28 +138,37 @@ void PainterSurface::drawDeviceEllipse(const SurfacePoint& corner1, const Surfac
         QRectF(QPointF(corner1.x, corner1.y), QPointF(corner2.x, corner2.y)).normalized());
 }
 
-const QFontMetricsF& PainterSurface::metrics() const {
-    if (!resolvedFont_ || *resolvedFont_ != font()) {
-        resolvedFont_ = font();
-        qtFont_ = painterFont(font());
-        metrics_.emplace(qtFont_, painter_.device());
-    }
-    return *metrics_;
+PainterSurface::ResolvedFont& PainterSurface::resolved() const {
+    if (current_ < fonts_.size() && fonts_[current_].font == font())
+        return fonts_[current_];
+    for (current_ = 0; current_ < fonts_.size(); ++current_)
+        if (fonts_[current_].font == font())
+            return fonts_[current_];
+    const QFont qtFont = painterFont(font());
+    fonts_.push_back({font(), qtFont, QFontMetricsF(qtFont, painter_.device()), {}});
+    return fonts_.back();
 }
 
 void PainterSurface::drawDeviceText(const SurfacePoint& topLeft, std::string_view text) {
-    const double ascent = metrics().ascent();
-    painter_.setFont(qtFont_);
-    painter_.setPen(qtColour(textColour()));
-    painter_.drawText(QPointF(topLeft.x, topLeft.y + ascent), qtText(text));
+    const ResolvedFont& resolvedFont = resolved();
+    if (painterFont_ != current_) {
+        painter_.setFont(resolvedFont.qtFont);
+        painterFont_ = current_;
+    }
+    setPainterPen(QPen(qtColour(textColour())));
+    painter_.drawText(QPointF(topLeft.x, topLeft.y + resolvedFont.metrics.ascent()), qtText(text));
 }
 
 double PainterSurface::deviceTextWidth(std::string_view text) const {
-    return metrics().horizontalAdvance(qtText(text));
+    ResolvedFont& resolvedFont = resolved();
+    const auto [at, added] = resolvedFont.widths.try_emplace(std::string(text), 0.0);
+    if (added)
+        at->second = resolvedFont.metrics.horizontalAdvance(qtText(text));
+    return at->second;
 }
 
 double PainterSurface::deviceTextHeight() const {
-    return metrics().height();
+    return resolved().metrics.height();
 }
 
 void PainterSurface::clearDevice() {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -45,14 +47,26 @@ protected:
 private:
     void usePen();
     void useBrush();
-    // The QFont and metrics of the current font, resolved once per change:
-    // font resolution dominates a drawing pass with many labels.
-    const QFontMetricsF& metrics() const;
+    // A font resolved once for the surface's life, with its metrics and the
+    // widths of texts measured in it: a drawing pass switches between a few
+    // fonts for every piece, and font resolution and text shaping dominate it.
+    struct ResolvedFont {
+        Font font;
+        QFont qtFont;
+        QFontMetricsF metrics;
+        std::unordered_map<std::string, double> widths;
+    };
+    ResolvedFont& resolved() const;
 
     QPainter& painter_;
-    mutable std::optional<Font> resolvedFont_;
-    mutable QFont qtFont_;
-    mutable std::optional<QFontMetricsF> metrics_;
+    mutable std::vector<ResolvedFont> fonts_;
+    mutable std::size_t current_ = 0;
+    // What the painter was last given, so unchanged state is not set again.
+    std::optional<QPen> painterPen_;
+    std::optional<QBrush> painterBrush_;
+    std::optional<std::size_t> painterFont_;
+    void setPainterPen(const QPen& pen);
+    void setPainterBrush(const QBrush& brush);
 };
 
 } // namespace hozokko

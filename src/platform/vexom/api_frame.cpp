@@ -110,6 +110,23 @@ int32_t d3dDeleteVisual(Handle frame, Handle visual) {
     return success(f != nullptr && v != nullptr && removeFirst(f->visuals, v));
 }
 
+int32_t d3dReplaceVisual(Handle frame, Handle visual, Handle replacement) {
+    FrameObject* f = find<FrameObject>(frame);
+    const Object* v = findObject(visual);
+    Object* r = findObject(replacement);
+    if (f == nullptr || v == nullptr || r == nullptr || r == f)
+        return 0;
+    if (dynamic_cast<VisualObject*>(r) == nullptr && dynamic_cast<FrameObject*>(r) == nullptr &&
+        dynamic_cast<TextureObject*>(r) == nullptr)
+        return 0;
+    const auto at = std::find_if(f->visuals.begin(), f->visuals.end(),
+                                 [&](const Ref<Object>& item) { return item.get() == v; });
+    if (at == f->visuals.end())
+        return 0;
+    *at = Ref<Object>(r);
+    return 1;
+}
+
 int32_t d3dAddLight(Handle frame, Handle light) {
     FrameObject* f = find<FrameObject>(frame);
     LightObject* l = find<LightObject>(light);

@@ -52,14 +52,17 @@ Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, i
     __m128 indexV = _mm_setr_ps(0, 1, 2, 3);
     const __m128 four = _mm_set1_ps(4);
     __m128 any = _mm_setzero_ps();
+    // Pixels newly covered, counted per lane (a true lane is -1) and summed
+    // after the loop.
+    __m128i covered = _mm_setzero_si128();
     // No branch on the comparison: hidden and shown pixels mix unpredictably.
     for (; x + 4 <= end; x += 4, indexV = _mm_add_ps(indexV, four)) {
         const __m128 q = _mm_add_ps(firstV, _mm_mul_ps(stepV, indexV));
         const __m128 old = _mm_loadu_ps(depth + x);
         const __m128 nearer = _mm_cmpgt_ps(q, old);
         any = _mm_or_ps(any, nearer);
-        claim.covered += maskBits(
-            static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(nearer, _mm_cmpeq_ps(old, empty)))));
+        covered =
+            _mm_sub_epi32(covered, _mm_castps_si128(_mm_and_ps(nearer, _mm_cmpeq_ps(old, empty))));
         _mm_storeu_ps(depth + x, _mm_or_ps(_mm_and_ps(nearer, q), _mm_andnot_ps(nearer, old)));
         const __m128i mask = _mm_castps_si128(nearer);
         __m128i* ownerAt = reinterpret_cast<__m128i*>(owner + x);
@@ -67,6 +70,9 @@ Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, i
                                                _mm_andnot_si128(mask, _mm_loadu_si128(ownerAt))));
     }
     claim.any = _mm_movemask_ps(any) != 0;
+    alignas(16) int32_t counts[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(counts), covered);
+    claim.covered += counts[0] + counts[1] + counts[2] + counts[3];
 #endif
     for (; x < end; ++x) {
         const float q = first + step * static_cast<float>(x - start);
@@ -95,7 +101,7 @@ Attributes attributesAt(const Attributes& origin, const Attributes& dx, const At
 } // namespace
 
 void Rasterizer::setTarget(uint32_t* colour, float* depth, int32_t stride, int32_t rows, int32_t x0,
-                           int32_t y0, int32_t x1, int32_t y1) {
+                           int32_t y0, int32_t x1, int32_t y1, int32_t bandY0, int32_t bandY1) {
     colour_ = colour;
     depth_ = depth;
     stride_ = stride;
@@ -104,6 +110,8 @@ void Rasterizer::setTarget(uint32_t* colour, float* depth, int32_t stride, int32
     clipY0_ = y0;
     clipX1_ = x1;
     clipY1_ = y1;
+    bandY0_ = std::clamp(bandY0, y0, std::max(y0, y1));
+    bandY1_ = std::clamp(bandY1, bandY0_, std::max(bandY0_, y1));
     // The depth buffer may hold anything: tiles are measured when first asked.
     tilesPerRow_ = (stride + tileSize - 1) / tileSize;
     const size_t tiles =
@@ -111,7 +119,7 @@ void Rasterizer::setTarget(uint32_t* colour, float* depth, int32_t stride, int32
     tileFarthest_.assign(tiles, 0.0f);
     tileStale_.assign(tiles, 1);
     tileUncovered_.assign(tiles, -1);
-    const size_t pixels = static_cast<size_t>(stride) * static_cast<size_t>(rows);
+    const size_t pixels = static_cast<size_t>(stride) * static_cast<size_t>(bandY1_ - bandY0_);
     if (owner_.size() != pixels || !claimed_.empty())
         owner_.assign(pixels, 0);
     claimed_.clear();
@@ -173,6 +181,26 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
     const float area = e1x * e2y - e2x * e1y;
     if (!(std::fabs(area) > 1e-6f))
         return; // no area, or not a number
+    // Which tiles under the triangle's box can show any of it: a tile whose
+    // farthest pixel is nearer than the triangle's nearest point over the
+    // tile hides it there.
+    auto box = [](float a, float b, float c, float low, float high) {
+        return std::pair(std::clamp(std::min({a, b, c}), low, high),
+                         std::clamp(std::max({a, b, c}), low, high));
+    };
+    const auto [minX, maxX] = box(v0.x, v1.x, v2.x, -1.0f, static_cast<float>(clipX1_) + 1);
+    const auto [minY, maxY] = box(v0.y, v1.y, v2.y, -1.0f, static_cast<float>(clipY1_) + 1);
+    const int32_t boxX0 = std::max(floorToInt(minX), clipX0_);
+    const int32_t boxX1 = std::min(ceilToInt(maxX) + 1, clipX1_);
+    const int32_t boxY0 = std::max(floorToInt(minY), clipY0_);
+    const int32_t boxY1 = std::min(ceilToInt(maxY) + 1, clipY1_);
+    if (boxX0 >= boxX1 || boxY0 >= boxY1)
+        return;
+    // The rows of the box this band draws; the tiles are measured as when
+    // the whole box is drawn (`measure` below), so the band's pixels match.
+    const int32_t bandBoxY0 = std::max(boxY0, bandY0_), bandBoxY1 = std::min(boxY1, bandY1_);
+    if (bandBoxY0 >= bandBoxY1)
+        return;
     // Plane gradients of every attribute.
     const float inverse = 1.0f / area;
     const Attributes a0 = attributesOf(v0), a1 = attributesOf(v1), a2 = attributesOf(v2);
@@ -190,23 +218,8 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
     gradient(a0.s, a1.s, a2.s, dx.s, dy.s);
     gradient(a0.t, a1.t, a2.t, dx.t, dy.t);
 
-    // Which tiles under the triangle's box can show any of it: a tile whose
-    // farthest pixel is nearer than the triangle's nearest point over the
-    // tile hides it there.
-    auto box = [](float a, float b, float c, float low, float high) {
-        return std::pair(std::clamp(std::min({a, b, c}), low, high),
-                         std::clamp(std::max({a, b, c}), low, high));
-    };
-    const auto [minX, maxX] = box(v0.x, v1.x, v2.x, -1.0f, static_cast<float>(clipX1_) + 1);
-    const auto [minY, maxY] = box(v0.y, v1.y, v2.y, -1.0f, static_cast<float>(clipY1_) + 1);
-    const int32_t boxX0 = std::max(floorToInt(minX), clipX0_);
-    const int32_t boxX1 = std::min(ceilToInt(maxX) + 1, clipX1_);
-    const int32_t boxY0 = std::max(floorToInt(minY), clipY0_);
-    const int32_t boxY1 = std::min(ceilToInt(maxY) + 1, clipY1_);
-    if (boxX0 >= boxX1 || boxY0 >= boxY1)
-        return;
     const int32_t tx0 = boxX0 / tileSize, tx1 = (boxX1 - 1) / tileSize;
-    const int32_t ty0 = boxY0 / tileSize, ty1 = (boxY1 - 1) / tileSize;
+    const int32_t ty0 = bandBoxY0 / tileSize, ty1 = (bandBoxY1 - 1) / tileSize;
     const int32_t tilesAcross = tx1 - tx0 + 1;
     tileShows_.resize(static_cast<size_t>(tilesAcross) * static_cast<size_t>(ty1 - ty0 + 1));
     const float nearest = std::max({v0.q, v1.q, v2.q});
@@ -256,9 +269,9 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
 
     const float clipTop = static_cast<float>(clipY0_), clipBottom = static_cast<float>(clipY1_);
     const int32_t yStart =
-        std::max(ceilToInt(std::clamp(top->y - 0.5f, clipTop - 1, clipBottom + 1)), clipY0_);
+        std::max(ceilToInt(std::clamp(top->y - 0.5f, clipTop - 1, clipBottom + 1)), bandY0_);
     const int32_t yEnd =
-        std::min(ceilToInt(std::clamp(bottom->y - 0.5f, clipTop - 1, clipBottom + 1)), clipY1_);
+        std::min(ceilToInt(std::clamp(bottom->y - 0.5f, clipTop - 1, clipBottom + 1)), bandY1_);
     auto slope = [](const RasterVertex* a, const RasterVertex* b) {
         const float h = b->y - a->y;
         return h > 0 ? (b->x - a->x) / h : 0.0f;
@@ -303,7 +316,7 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
                     const float q =
                         a0.q + dx.q * (static_cast<float>(from) + 0.5f - v0.x) + dy.q * fy;
                     const Claim c =
-                        claimRow(rowDepth, owner_.data() + rowStart, from, until, q, dx.q, owner);
+                        claimRow(rowDepth, owner_.data() + ownerAt(y), from, until, q, dx.q, owner);
                     if (c.any) {
                         const size_t tile = tileRow + static_cast<size_t>(from / tileSize);
                         tileStale_[tile] = 1;
@@ -345,9 +358,9 @@ namespace {
 } // namespace
 
 void Rasterizer::resolve() {
-    for (int32_t y = clipY0_; y < clipY1_; ++y) {
+    for (int32_t y = bandY0_; y < bandY1_; ++y) {
         const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(stride_);
-        uint32_t* rowOwner = owner_.data() + rowStart;
+        uint32_t* rowOwner = owner_.data() + ownerAt(y);
         uint32_t* rowColour = colour_ + rowStart;
         const float yc = static_cast<float>(y) + 0.5f;
         for (int32_t x = ownerRunEnd(rowOwner, clipX0_, clipX1_, 0); x < clipX1_;
@@ -394,8 +407,8 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
     const float margin = 2;
     if (!limit(-dx, a.x - (static_cast<float>(clipX0_) - margin)) ||
         !limit(dx, static_cast<float>(clipX1_) + margin - a.x) ||
-        !limit(-dy, a.y - (static_cast<float>(clipY0_) - margin)) ||
-        !limit(dy, static_cast<float>(clipY1_) + margin - a.y))
+        !limit(-dy, a.y - (static_cast<float>(bandY0_) - margin)) ||
+        !limit(dy, static_cast<float>(bandY1_) + margin - a.y))
         return;
     const int32_t n = std::max(ceilToInt(steps), 1);
     const int32_t first = std::max(0, floorToInt(t0 * static_cast<float>(n)));
@@ -411,7 +424,7 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
         const float t = static_cast<float>(i) * inverse;
         const int32_t x = floorToInt(a.x + dx * t);
         const int32_t y = floorToInt(a.y + dy * t);
-        if (x < clipX0_ || x >= clipX1_ || y < clipY0_ || y >= clipY1_ ||
+        if (x < clipX0_ || x >= clipX1_ || y < bandY0_ || y >= bandY1_ ||
             (x == previousX && y == previousY))
             continue;
         previousX = x;
@@ -442,7 +455,7 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
                 g = blend255(g, green(under), al);
                 bl = blend255(bl, blue(under), al);
             } else if (!claimed_.empty()) {
-                owner_[at] = 0; // its colour is final
+                owner_[ownerAt(y) + static_cast<size_t>(x)] = 0; // its colour is final
             }
             colour_[at] = packRgba(r, g, bl, 255);
             continue;
@@ -462,7 +475,7 @@ void Rasterizer::plotLine(const RasterVertex& a, const RasterVertex& b, const Ra
                   context))
             continue;
         if (!style.blend && !claimed_.empty())
-            owner_[rowStart + static_cast<size_t>(x)] = 0; // its colour is final
+            owner_[ownerAt(y) + static_cast<size_t>(x)] = 0; // its colour is final
         if (context.depthWrite)
             markDrawn(y, x, x + 1);
     }

@@ -78,7 +78,21 @@ public:
     // The buffers are `stride` pixels wide and `rows` high; drawing stays
     // inside the clip rectangle [x0, x1) x [y0, y1).
     void setTarget(uint32_t* colour, float* depth, int32_t stride, int32_t rows, int32_t x0,
-                   int32_t y0, int32_t x1, int32_t y1);
+                   int32_t y0, int32_t x1, int32_t y1) {
+        setTarget(colour, depth, stride, rows, x0, y0, x1, y1, y0, y1);
+    }
+    // The same, drawing only rows [bandY0, bandY1) of the clip rectangle (a
+    // band of the picture another rasterizer may draw beside): every pixel of
+    // the band comes out as when the whole rectangle is drawn, provided the
+    // band starts and ends on a multiple of `bandAlignment` rows (or the
+    // rectangle's edges).
+    void setTarget(uint32_t* colour, float* depth, int32_t stride, int32_t rows, int32_t x0,
+                   int32_t y0, int32_t x1, int32_t y1, int32_t bandY0, int32_t bandY1);
+    static constexpr int32_t bandAlignment = 16;
+    // Whether a primitive between rows minY and maxY may reach the band.
+    bool bandMayHold(float minY, float maxY) const {
+        return !(maxY < static_cast<float>(bandY0_) - 2 || minY > static_cast<float>(bandY1_) + 2);
+    }
 
     // Covers pixels whose centres lie inside (top-left rule on the edges).
     void triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
@@ -94,7 +108,7 @@ private:
     // The farthest depth of each 32 x 32 tile lets the parts of triangles
     // hidden behind what is drawn be skipped a tile at a time; a tile is
     // measured again (lazily) after something is drawn in it.
-    static constexpr int32_t tileSize = 16;
+    static constexpr int32_t tileSize = bandAlignment;
     // Whether everything in the tile is nearer than depth key q; a tile
     // drawn in since it was last measured is measured again only if asked.
     bool tileHides(int32_t tx, int32_t ty, float q, bool measure);
@@ -106,14 +120,19 @@ private:
     int32_t stride_ = 0;
     int32_t rows_ = 0;
     int32_t clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
+    int32_t bandY0_ = 0, bandY1_ = 0; // the rows drawn, inside the clip rectangle
     int32_t tilesPerRow_ = 0;
     std::vector<float> tileFarthest_;
     std::vector<uint8_t> tileStale_;
     // Pixels of each tile nothing was drawn in (-1: not known).
     std::vector<int32_t> tileUncovered_;
     std::vector<uint8_t> tileShows_; // per tile under the current triangle
-    // Which claimed triangle (index + 1) owns each pixel; 0 for none.
+    // Which claimed triangle (index + 1) owns each pixel of the band, from
+    // its first row; 0 for none.
     std::vector<uint32_t> owner_;
+    size_t ownerAt(int32_t y) const {
+        return static_cast<size_t>(y - bandY0_) * static_cast<size_t>(stride_);
+    }
     std::vector<raster::ClaimedTriangle> claimed_;
 };
 

@@ -2,6 +2,8 @@
 #include "platform/vexom/renderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace hozokko::vexom {
 
@@ -25,7 +27,15 @@ uint32_t packColour(Colour argb) {
     return packRgba((argb >> 16) & 255, (argb >> 8) & 255, argb & 255, 255);
 }
 
+std::atomic<int32_t> bandThreads{0};
+std::atomic<int32_t> bandHeight{defaultBandRows};
+
 } // namespace
+
+void setRenderBanding(int32_t threads, int32_t bandRows) {
+    bandThreads = std::max(threads, 0);
+    bandHeight = std::max(bandRows, 1);
+}
 
 void Renderer::clear(DeviceObject& device, const Projection& p, const FrameObject& scene) {
     RgbaImage& image = device.view->image;
@@ -52,8 +62,7 @@ void Renderer::clear(DeviceObject& device, const Projection& p, const FrameObjec
 
 void Renderer::draw(DeviceObject& device, const Projection& p, FrameObject& scene) {
     RgbaImage& image = device.view->image;
-    raster_.setTarget(image.pixels.data(), device.depth.data(), image.width, image.height, p.x0,
-                      p.y0, p.x1, p.y1);
+    target_ = {image.pixels.data(), device.depth.data(), image.width, image.height};
     projection_ = p;
     deviceQuality_ = device.quality;
     blending_ = (device.renderMode & renderBlendedTransparency) != 0;
@@ -74,17 +83,13 @@ void Renderer::draw(DeviceObject& device, const Projection& p, FrameObject& scen
 
     // Opaque primitives nearest first, so that what lies behind them is
     // mostly turned away whole; then their pixels are coloured, once each.
-    pendingOrder_.clear();
+    opaqueOrder_.clear();
     for (size_t i = 0; i < pending_.size(); ++i)
         if (!pending_[i].transparent)
-            pendingOrder_.push_back(static_cast<int32_t>(i));
-    std::stable_sort(pendingOrder_.begin(), pendingOrder_.end(), [&](int32_t a, int32_t b) {
+            opaqueOrder_.push_back(static_cast<int32_t>(i));
+    std::stable_sort(opaqueOrder_.begin(), opaqueOrder_.end(), [&](int32_t a, int32_t b) {
         return pending_[static_cast<size_t>(a)].nearest < pending_[static_cast<size_t>(b)].nearest;
     });
-    for (const int32_t i : pendingOrder_)
-        drawPending(pending_[static_cast<size_t>(i)]);
-    raster_.resolve();
-
     // See-through primitives after them: back to front when sorting is on,
     // else in the order of the scene.
     pendingOrder_.clear();
@@ -95,8 +100,46 @@ void Renderer::draw(DeviceObject& device, const Projection& p, FrameObject& scen
         std::stable_sort(pendingOrder_.begin(), pendingOrder_.end(), [&](int32_t a, int32_t b) {
             return pending_[static_cast<size_t>(a)].depth > pending_[static_cast<size_t>(b)].depth;
         });
+
+    // Bands start on whole multiples of their height, which keeps them on
+    // the rasterizer's alignment whatever the viewport.
+    const int32_t align = Rasterizer::bandAlignment;
+    const int32_t rows = (std::max(bandHeight.load(), 1) + align - 1) / align * align;
+    const int32_t first = p.y0 / rows, last = p.y1 > p.y0 ? (p.y1 - 1) / rows : first - 1;
+    const int32_t bands = last - first + 1;
+    if (bands <= 0)
+        return;
+    int32_t threads = bandThreads.load();
+    if (threads == 0)
+        threads = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::min(threads, bands);
+    if (rasters_.size() < static_cast<size_t>(bands))
+        rasters_.resize(static_cast<size_t>(bands));
+    std::atomic<int32_t> next{0};
+    auto work = [&] {
+        for (int32_t band = next++; band < bands; band = next++) {
+            const int32_t y0 = std::max(p.y0, (first + band) * rows);
+            const int32_t y1 = std::min(p.y1, (first + band + 1) * rows);
+            drawBand(rasters_[static_cast<size_t>(band)], y0, y1);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int32_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+void Renderer::drawBand(Rasterizer& raster, int32_t y0, int32_t y1) {
+    const Projection& p = projection_;
+    raster.setTarget(target_.colour, target_.depth, target_.stride, target_.rows, p.x0, p.y0, p.x1,
+                     p.y1, y0, y1);
+    for (const int32_t i : opaqueOrder_)
+        drawPending(raster, pending_[static_cast<size_t>(i)]);
+    raster.resolve();
     for (const int32_t i : pendingOrder_)
-        drawPending(pending_[static_cast<size_t>(i)]);
+        drawPending(raster, pending_[static_cast<size_t>(i)]);
 }
 
 void Renderer::drawInstance(const VisualInstance& instance, int32_t order) {
@@ -253,9 +296,13 @@ void Renderer::emitFace(std::vector<ClipVertex>& polygon, const RasterStyle& sty
         p.kind = kind;
         p.transparent = transparent;
         p.style = style;
+        for (int32_t i = 0; i < count; ++i) {
+            const RasterVertex r = project(vertices[i], style.perspective);
+            p.minY = i == 0 ? r.y : std::min(p.minY, r.y);
+            p.maxY = i == 0 ? r.y : std::max(p.maxY, r.y);
+            pendingVertices_.push_back(r);
+        }
         pending_.push_back(p);
-        for (int32_t i = 0; i < count; ++i)
-            pendingVertices_.push_back(project(vertices[i], style.perspective));
     };
 
     if (fill >= fillSolid) {
@@ -361,18 +408,21 @@ RasterVertex Renderer::project(const ClipVertex& v, bool perspectiveTexture) con
     return r;
 }
 
-void Renderer::drawPending(const Pending& p) {
+void Renderer::drawPending(Rasterizer& raster, const Pending& p) {
+    // NaN rows fail both tests and go on to the rasterizer, which drops them.
+    if (!raster.bandMayHold(p.minY, p.maxY))
+        return;
     const RasterVertex* v = pendingVertices_.data() + p.first;
     switch (p.kind) {
     case Kind::point:
-        raster_.point(v[0], p.style);
+        raster.point(v[0], p.style);
         break;
     case Kind::line:
-        raster_.line(v[0], v[1], p.style);
+        raster.line(v[0], v[1], p.style);
         break;
     case Kind::polygon:
         for (int32_t i = 2; i < p.count; ++i)
-            raster_.triangle(v[0], v[i - 1], v[i], p.style);
+            raster.triangle(v[0], v[i - 1], v[i], p.style);
         break;
     }
 }

@@ -2,9 +2,13 @@
 // visual once, culls back faces, lights faces or corners, clips against the
 // front and back planes, and hands screen polygons to the rasterizer.
 // Opaque faces are drawn first, nearest first, so that hidden ones are mostly
-// turned away whole; see-through faces follow, sorted back to front.
+// turned away whole; see-through faces follow, sorted back to front. The
+// pixels are drawn in horizontal bands on every core, each band by a
+// rasterizer of its own going through all primitives in the same order, so
+// the picture is the same whatever the number of threads.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/vexom/lighting.h"
@@ -12,6 +16,13 @@
 #include "platform/vexom/rasterizer.h"
 
 namespace hozokko::vexom {
+
+// How the renderers of this process share out the pixels: `threads` 0 uses
+// every core; `bandRows` (rounded up to the rasterizer's band alignment)
+// is the height of one band. For tests and measurements; the default suits
+// the program.
+void setRenderBanding(int32_t threads, int32_t bandRows);
+inline constexpr int32_t defaultBandRows = 64;
 
 class Renderer {
 public:
@@ -35,6 +46,7 @@ private:
         int32_t order = 0;
         Kind kind = Kind::polygon;
         bool transparent = false;
+        float minY = 0, maxY = 0; // rows it may reach
         RasterStyle style;
     };
 
@@ -47,9 +59,18 @@ private:
     bool clipSegment(ClipVertex& a, ClipVertex& b) const;
     float planeDistance(const ClipVertex& v, int plane) const;
     RasterVertex project(const ClipVertex& v, bool perspectiveTexture) const;
-    void drawPending(const Pending& p);
+    void drawPending(Rasterizer& raster, const Pending& p);
+    // Draws rows [y0, y1) of the picture: opaque, resolve, see-through.
+    void drawBand(Rasterizer& raster, int32_t y0, int32_t y1);
 
-    Rasterizer raster_;
+    // One rasterizer per band, kept between frames.
+    std::vector<Rasterizer> rasters_;
+    std::vector<int32_t> opaqueOrder_;
+    struct Target {
+        uint32_t* colour = nullptr;
+        float* depth = nullptr;
+        int32_t stride = 0, rows = 0;
+    } target_;
     Projection projection_;
     Lighting lighting_;
     int32_t deviceQuality_ = 0;
@@ -69,7 +90,7 @@ private:
     std::vector<ClipVertex> clipScratch_;
     std::vector<Pending> pending_;
     std::vector<RasterVertex> pendingVertices_;
-    std::vector<int32_t> pendingOrder_;
+    std::vector<int32_t> pendingOrder_; // the see-through primitives
 };
 
 } // namespace hozokko::vexom

@@ -147,6 +147,9 @@ int32_t d3dAddChild(Handle frame, Handle child);
 int32_t d3dDeleteChild(Handle frame, Handle child);
 int32_t d3dAddVisual(Handle frame, Handle visual);
 int32_t d3dDeleteVisual(Handle frame, Handle visual);
+// Puts `replacement` where `visual` is in the frame's list, keeping the order
+// in which the visuals are drawn.
+int32_t d3dReplaceVisual(Handle frame, Handle visual, Handle replacement);
 int32_t d3dAddLight(Handle frame, Handle light);
 int32_t d3dDeleteLight(Handle frame, Handle light);
 int32_t d3dAddRotation(Handle frame, int32_t combine, float x, float y, float z, float theta);

@@ -227,6 +227,7 @@ int runLayoutCommand(ApplicationState& state, const LayoutCommandOptions& option
         PdfPageSetup setup;
         setup.widthMillimetres = sheetWidth;
         setup.heightMillimetres = sheetHeight;
+        setup.pixelsPerInch = printPixelsPerInch;
         setup.title = state.work.workTitle;
         if (!report(writePdf(options.pdf, setup, [&](Surface& surface, int page) {
                 return drawPrintedPage(surface, layout, state.materials, state.shell, print, page);

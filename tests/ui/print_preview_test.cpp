@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "application/open_work.h"
+#include "application/startup.h"
+#include "browser/sample_fixture.h"
 #include "cutlayout/layout_fixture.h"
 #include "cutlayout/ui/kidori_main_form.h"
 #include "cutlayout/ui/kidori_print_form.h"
@@ -20,7 +23,10 @@
 #include "drawings/ui/system_printers.h"
 #include "platform/qt/surface_export.h"
 #include "platform/scripted_printers.h"
+#include "shell/palette.h"
 #include "ui/gui_tests.h"
+#include "work/work_document.h"
+#include "work/work_save.h"
 
 namespace hozokko {
 namespace {
@@ -45,6 +51,89 @@ struct TwelveStocks {
     testing::LayoutFixture work;
     kidori_main_Form form{*work.state};
 };
+
+// The text of every page of a PDF, without the line of the printing date and
+// time (the window and the tool print a moment apart).
+QStringList pageTexts(const QString& pdf) {
+    const QRegularExpression pages("Pages: +(\\d+)\n");
+    const int count = pages.match(run("pdfinfo", {pdf})).captured(1).toInt();
+    QStringList texts;
+    for (int page = 1; page <= count; ++page) {
+        QStringList lines = run("pdftotext", {"-layout", "-f", QString::number(page), "-l",
+                                              QString::number(page), pdf, "-"})
+                                .split('\n');
+        lines.removeIf([](const QString& line) { return line.contains("作成日"); });
+        texts << lines.join('\n');
+    }
+    return texts;
+}
+
+// The pages the preview's "全て印刷" writes through the PDF-file printer.
+QStringList previewPages(ApplicationState& state, ScriptedDialogs& dialogs, const QString& pdf) {
+    kidori_main_Form window(state);
+    window.resize(1200, 800);
+    window.showForWork();
+    dialogs.saveAnswers.push_back({SaveFileAnswer::Outcome::chosen, pdf.toStdString()});
+    testing::onNextModal([&](QWidget* shown) {
+        auto* form = qobject_cast<kidori_print_Form*>(shown);
+        if (!form)
+            return;
+        testing::onNextModal([&](QWidget* choice) {
+            auto* list = choice ? choice->findChild<QComboBox*>("Combo1") : nullptr;
+            QVERIFY(list);
+            list->setCurrentText("PDF file");
+            choice->findChild<QPushButton*>("Command1")->click();
+        });
+        form->findChild<QPushButton*>("Command21_0")->click();
+        form->findChild<QPushButton*>("Command22")->click();
+    });
+    window.findChild<QPushButton*>("previewButton")->click();
+    return pageTexts(pdf);
+}
+
+// The pages `hozokko-cli layout WORK --pdf` writes.
+QStringList toolPages(const std::filesystem::path& dataFolder, const std::filesystem::path& work,
+                      const QString& pdf) {
+    QProcess tool;
+    tool.start(HOZOKKO_CLI,
+               {"--data-dir", QString::fromStdString(dataFolder.string()), "--language", "ja",
+                "layout", QString::fromStdString(work.string()), "--pdf", pdf});
+    if (!tool.waitForFinished(120000) || tool.exitCode() != 0) {
+        qWarning("%s", tool.readAllStandardError().constData());
+        return {};
+    }
+    return pageTexts(pdf);
+}
+
+// 900 pieces in four materials, written as a work file.
+std::filesystem::path writeLargeWork(const std::filesystem::path& folder) {
+    testing::LayoutFixture work;
+    const int16_t oneByFour = work.addMaterial("1x4", 19, 89, 1820, 398);
+    const int16_t twoByFour = work.addMaterial("2x4", 38, 89, 1820, 698);
+    const int16_t plywood = work.addMaterial("合板12", 12, 910, 1820, 2980);
+    const int16_t dowel = work.addMaterial("丸棒", 24, 24, 910, 248);
+    for (int i = 0; i < 900; ++i) {
+        const float spread = static_cast<float>((i * 37) % 100);
+        switch (i % 4) {
+        case 0:
+            work.addPart(oneByFour, 150 + spread * 13);
+            break;
+        case 1:
+            work.addPart(twoByFour, 300 + spread * 14);
+            break;
+        case 2:
+            work.addPart(plywood, 150 + spread * 7, 80 + spread * 5);
+            break;
+        default:
+            work.addPart(dowel, 100 + spread * 7);
+            break;
+        }
+    }
+    const std::filesystem::path file = folder / "large.dtz";
+    work.dialogs.saveAnswers.push_back({SaveFileAnswer::Outcome::chosen, file.string()});
+    saveWorkV2(work.state->document(), work.state->shell, work.dialogs);
+    return file;
+}
 
 class PrintPreviewTest : public QObject {
     Q_OBJECT
@@ -215,6 +304,40 @@ private slots:
                                                           .arg(pages)
                                                           .arg(printed)));
             }
+        }
+    }
+
+    void theToolPrintsThePagesThePreviewPrints() {
+        testing::SampleFixture fixture;
+        // Title, fonts and palette as the program and the tool start.
+        fixture.state.shell.appTitle = appTitleText;
+        chooseFonts(fixture.state.shell);
+        buildDefaultPalette(fixture.state.shell.palette);
+        QTemporaryDir folder;
+        const std::filesystem::path sample =
+            std::filesystem::path(HOZOKKO_DEFAULT_DATA_DIR) / "samples" / "ST_bookshelf.dtz";
+        const std::filesystem::path large = writeLargeWork(folder.path().toStdString());
+        QVERIFY(std::filesystem::exists(large));
+        for (const std::filesystem::path& work : {sample, large}) {
+            const QString name = QString::fromStdString(work.filename().string());
+            OpenWorkRequest request;
+            request.folder = work.parent_path().string();
+            request.fileName = work.filename().string();
+            const OpenWorkResult opened = openChosenWork(fixture.state, request);
+            QVERIFY2(opened.ok(), opened.error.c_str());
+            const QStringList fromPreview =
+                previewPages(fixture.state, fixture.dialogs, folder.filePath(name + ".window.pdf"));
+            const QStringList fromTool =
+                toolPages(fixture.temp.path(), work, folder.filePath(name + ".tool.pdf"));
+            // The 900 pieces fill many pages.
+            QVERIFY2(fromPreview.size() >= (work == large ? 10 : 2), qPrintable(name));
+            QCOMPARE(fromTool.size(), fromPreview.size());
+            for (qsizetype page = 0; page < fromTool.size(); ++page)
+                QVERIFY2(fromTool[page] == fromPreview[page],
+                         qPrintable(QString("%1, page %2:\n%3\n---\n%4")
+                                        .arg(name)
+                                        .arg(page + 1)
+                                        .arg(fromPreview[page], fromTool[page])));
         }
     }
 

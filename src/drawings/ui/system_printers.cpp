@@ -27,9 +27,6 @@ PrintOutcome failure(const std::string& destination, const std::string& what) {
     return {PrintOutcome::Result::failed, destination, destination + ": " + what};
 }
 
-// The PDF file's resolution, as a printer's high resolution.
-constexpr double pdfPixelsPerInch = 1200;
-
 // A chosen file without an extension gets ".pdf".
 std::filesystem::path pdfPath(const std::string& chosen) {
     std::filesystem::path path(chosen);
@@ -150,7 +147,7 @@ PrintOutcome SystemPrinters::print(const PrintJob& job, const DrawPrintedPage& d
     PdfPageSetup setup;
     setup.widthMillimetres = job.landscape ? 297 : 210;
     setup.heightMillimetres = job.landscape ? 210 : 297;
-    setup.pixelsPerInch = pdfPixelsPerInch;
+    setup.pixelsPerInch = printPixelsPerInch;
     setup.title = job.documentName;
     const std::string error = writePdf(file, setup, draw);
     if (!error.empty())

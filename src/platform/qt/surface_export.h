@@ -41,6 +41,11 @@ std::string writeSvg(const std::filesystem::path& file, int width, int height, d
 // text metrics of a target before writing it (a page count, say).
 void measureOnSurface(int width, int height, double pixelsPerInch, const DrawOnSurface& draw);
 
+// Printed pages are drawn at a printer's high resolution, the PDF-file
+// printer's and the tool's alike, so both measure text as the preview of
+// the page does and break the pages in the same places.
+inline constexpr double printPixelsPerInch = 1200;
+
 struct PdfPageSetup {
     double widthMillimetres = 297; // A4 landscape
     double heightMillimetres = 210;

@@ -15,9 +15,10 @@ namespace hozokko {
 
 // The runs of pixels (each one row high or one column wide) that a solid,
 // aliased, one-pixel pen sets when it strokes the closed polyline, when the
-// polyline is a rectangle whose edges each span a few pixels and which lies
-// within a pixel of the device of the given size; otherwise nothing, and the
-// polyline is left to the painter.
+// polyline is a rectangle on the device of the given size (or up to a pixel
+// beyond its right and bottom edges); otherwise, or for a sliver whose
+// corners the stroke would join differently, nothing: the polyline is left
+// to the painter.
 std::optional<std::vector<QRect>> rectangleOutlineRuns(std::span<const SurfacePoint> points,
                                                        int deviceWidth, int deviceHeight);
 

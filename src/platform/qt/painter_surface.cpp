@@ -128,7 +128,7 @@ bool PainterSurface::outlinesAsRuns() const {
     const QPaintEngine* engine = painter_.paintEngine();
     return target != nullptr && target->devType() == QInternal::Image && engine != nullptr &&
            engine->type() == QPaintEngine::Raster && engine->systemClip().isEmpty() &&
-           !painter_.hasClipping() && painter_.transform().isIdentity() &&
+           !painter_.hasClipping() && painter_.deviceTransform().isIdentity() &&
            !painter_.testRenderHint(QPainter::Antialiasing) && painter_.opacity() == 1.0 &&
            painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
            pen().style == LineStyle::solid && pen().width == 1;

@@ -1,6 +1,7 @@
-// Speed of drawing the cut layout of the largest work: onto an image through
-// QPainter (what the window, PNG and print use) and onto the recording
-// surface (the drawing pass alone).
+// Speed of drawing the cut layout of the largest work: the whole layout onto
+// one image through QPainter (what the PNG export draws), the part a
+// window's canvas shows (what the window draws when the layout or the view
+// changes), and onto the recording surface (the drawing pass alone).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -9,6 +10,8 @@
 #include "bench_works.h"
 #include "cutlayout/layout_drawing.h"
 #include "cutlayout/layout_export.h"
+#include "cutlayout/layout_session.h"
+#include "cutlayout/ui/layout_picture.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/surface_export.h"
 #include "platform/recording_surface.h"
@@ -50,6 +53,26 @@ void BM_DrawLayoutToImage(benchmark::State& bench) {
     bench.counters["pieces"] = work->state->layout.layoutCount;
 }
 BENCHMARK(BM_DrawLayoutToImage)->Unit(benchmark::kMillisecond);
+
+// The canvas of a cut-layout window on a 1920 x 1080 screen, at the zoom the
+// window opens with, scrolled to the top.
+void BM_DrawLayoutWindowView(benchmark::State& bench) {
+    constexpr int canvasWidth = 1800;
+    constexpr int canvasHeight = 900;
+    PaintingSession painting;
+    const auto work = bench::mixedWork();
+    ApplicationState& state = *work->state;
+    LayoutSession session(
+        LayoutSessionTables{state.work, state.materials, state.layout, state.shell, work->dialogs});
+    session.load();
+    session.setCanvasSize(canvasWidth, canvasHeight, pixelsPerInch);
+    session.activate(canvasWidth * twipsPerInch / pixelsPerInch);
+    LayoutPicture picture;
+    for (auto _ : bench)
+        picture.redraw(session, QSize(canvasWidth, canvasHeight), pixelsPerInch);
+    bench.counters["pieces"] = state.layout.layoutCount;
+}
+BENCHMARK(BM_DrawLayoutWindowView)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLayoutRecorded(benchmark::State& bench) {
     const auto work = placedWork();

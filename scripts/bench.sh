@@ -60,6 +60,7 @@ aims = {
     "BM_WidthStep999PartsWithRepeats": 8,
     "BM_SceneQuickRebuild999": 4,
     "BM_DrawLayoutToImage": 30,
+    "BM_DrawLayoutWindowView": 16,
     "BM_AutoPlace900SmallPanels": 50,
 }
 to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

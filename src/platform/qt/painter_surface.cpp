@@ -6,9 +6,13 @@
 #include <array>
 
 #include <QBrush>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+
+#include "platform/qt/rectangle_outline.h"
 
 namespace hozokko {
 
@@ -117,7 +121,31 @@ void PainterSurface::drawDeviceLine(const SurfacePoint& from, const SurfacePoint
     painter_.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
 }
 
+// Whether a one-pixel solid outline may be filled as pixel runs: on a plain
+// image with nothing between the pen and the pixels that the runs would skip.
+bool PainterSurface::outlinesAsRuns() const {
+    const QPaintDevice* target = painter_.device();
+    const QPaintEngine* engine = painter_.paintEngine();
+    return target != nullptr && target->devType() == QInternal::Image && engine != nullptr &&
+           engine->type() == QPaintEngine::Raster && engine->systemClip().isEmpty() &&
+           !painter_.hasClipping() && painter_.deviceTransform().isIdentity() &&
+           !painter_.testRenderHint(QPainter::Antialiasing) && painter_.opacity() == 1.0 &&
+           painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           pen().style == LineStyle::solid && pen().width == 1;
+}
+
 void PainterSurface::drawDevicePolyline(std::span<const SurfacePoint> points) {
+    // A long outline stroked pixel by pixel dominates a full layout's drawing;
+    // a rectangle's edges filled as runs set the same pixels far faster.
+    if (outlinesAsRuns()) {
+        const QPaintDevice* target = painter_.device();
+        if (const auto runs = rectangleOutlineRuns(points, target->width(), target->height())) {
+            const QColor colour = qtColour(pen().colour);
+            for (const QRect& run : *runs)
+                painter_.fillRect(run, colour);
+            return;
+        }
+    }
     usePen();
     painter_.drawPolyline(qtPolygon(points));
 }

@@ -47,6 +47,7 @@ protected:
 private:
     void usePen();
     void useBrush();
+    bool outlinesAsRuns() const;
     // A font resolved once for the surface's life, with its metrics and the
     // widths of texts measured in it: a drawing pass switches between a few
     // fonts for every piece, and font resolution and text shaping dominate it.

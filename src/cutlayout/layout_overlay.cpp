@@ -14,7 +14,7 @@ void drawLine(Surface& surface, const MarkerLine& line) {
         surface.line(line.x1, line.y1, line.x2, line.y2);
 }
 
-void outline(Surface& surface, const LayoutRectangle& rectangle, const Fill& fill) {
+void outline(Surface& surface, const SurfaceRect& rectangle, const Fill& fill) {
     const SurfacePoint corners[] = {{rectangle.left, rectangle.top},
                                     {rectangle.right(), rectangle.top},
                                     {rectangle.right(), rectangle.bottom()},
@@ -27,35 +27,34 @@ void outline(Surface& surface, const LayoutRectangle& rectangle, const Fill& fil
     surface.polyline(corners);
 }
 
-void include(std::optional<LayoutRectangle>& bounds, double x1, double y1, double x2, double y2) {
+void include(std::optional<SurfaceRect>& bounds, double x1, double y1, double x2, double y2) {
     const double left = std::min(x1, x2);
     const double top = std::min(y1, y2);
     const double right = std::max(x1, x2);
     const double bottom = std::max(y1, y2);
     if (!bounds) {
-        bounds = LayoutRectangle{left, top, right - left, bottom - top};
+        bounds = SurfaceRect{left, top, right - left, bottom - top};
         return;
     }
     const double newLeft = std::min(bounds->left, left);
     const double newTop = std::min(bounds->top, top);
-    bounds = LayoutRectangle{newLeft, newTop, std::max(bounds->right(), right) - newLeft,
-                             std::max(bounds->bottom(), bottom) - newTop};
+    bounds = SurfaceRect{newLeft, newTop, std::max(bounds->right(), right) - newLeft,
+                         std::max(bounds->bottom(), bottom) - newTop};
 }
 
-void include(std::optional<LayoutRectangle>& bounds, const MarkerLine& line) {
+void include(std::optional<SurfaceRect>& bounds, const MarkerLine& line) {
     if (line.shown)
         include(bounds, line.x1, line.y1, line.x2, line.y2);
 }
 
-void include(std::optional<LayoutRectangle>& bounds,
-             const std::optional<LayoutRectangle>& rectangle) {
+void include(std::optional<SurfaceRect>& bounds, const std::optional<SurfaceRect>& rectangle) {
     if (rectangle)
         include(bounds, rectangle->left, rectangle->top, rectangle->right(), rectangle->bottom());
 }
 
 } // namespace
 
-std::array<MarkerLine, 4> edgeLines(const LayoutRectangle& r) {
+std::array<MarkerLine, 4> edgeLines(const SurfaceRect& r) {
     const auto at = [](double x1, double y1, double x2, double y2) {
         return MarkerLine{true, static_cast<float>(x1), static_cast<float>(y1),
                           static_cast<float>(x2), static_cast<float>(y2)};
@@ -84,8 +83,8 @@ void drawLayoutOverlay(Surface& surface, const LayoutOverlay& overlay) {
         drawLine(surface, line);
 }
 
-std::optional<LayoutRectangle> overlayBounds(const LayoutOverlay& overlay) {
-    std::optional<LayoutRectangle> bounds;
+std::optional<SurfaceRect> overlayBounds(const LayoutOverlay& overlay) {
+    std::optional<SurfaceRect> bounds;
     include(bounds, overlay.rowHighlight);
     for (const MarkerLine& line : overlay.selectionLines)
         include(bounds, line);

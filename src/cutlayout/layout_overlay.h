@@ -12,40 +12,29 @@
 
 namespace hozokko {
 
-struct LayoutRectangle {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-
-    double right() const { return left + width; }
-    double bottom() const { return top + height; }
-    bool operator==(const LayoutRectangle&) const = default;
-};
-
 inline constexpr Colour highlightColour = 0xF0B060;
 inline constexpr Colour selectionColour = 0xFF0000;
 inline constexpr Colour guideColour = 0x808080;
 
 struct LayoutOverlay {
-    std::optional<LayoutRectangle> rowHighlight;
+    std::optional<SurfaceRect> rowHighlight;
     std::array<MarkerLine, 4> selectionLines{};
     CollisionMarkers collisionMarkers{};
     MarkerLine verticalGuide;
     MarkerLine horizontalGuide;
-    std::optional<LayoutRectangle> ghost;
+    std::optional<SurfaceRect> ghost;
 
     bool operator==(const LayoutOverlay&) const = default;
 };
 
 // The four edges of a rectangle: top, right, bottom, left.
-std::array<MarkerLine, 4> edgeLines(const LayoutRectangle& rectangle);
+std::array<MarkerLine, 4> edgeLines(const SurfaceRect& rectangle);
 
 // Draws the overlay in the surface's current scale.
 void drawLayoutOverlay(Surface& surface, const LayoutOverlay& overlay);
 
 // The layout area the overlay covers (none when nothing is shown), so that
 // a window repaints only there.
-std::optional<LayoutRectangle> overlayBounds(const LayoutOverlay& overlay);
+std::optional<SurfaceRect> overlayBounds(const LayoutOverlay& overlay);
 
 } // namespace hozokko

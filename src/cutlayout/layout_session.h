@@ -207,7 +207,7 @@ private:
     bool flipButtonsShown_ = false;
     bool rowHighlightShown_ = false;
     std::array<MarkerLine, 4> selectionLines_{};
-    std::optional<LayoutRectangle> ghost_;
+    std::optional<SurfaceRect> ghost_;
     double rowButtonsWidth_ = 48;
     double rowButtonsHeight_ = 24;
 

@@ -26,7 +26,7 @@ constexpr double buttonGap = 2;
 constexpr double highlightBeyondStocks = 195;
 constexpr double highlightAroundRow = 10;
 
-LayoutRectangle pieceRectangle(const LayoutPart& piece) {
+SurfaceRect pieceRectangle(const LayoutPart& piece) {
     return {piece.x, piece.y, piece.length, piece.width};
 }
 
@@ -83,8 +83,8 @@ void LayoutSession::drag(LayoutPoint at) {
     const LayoutPart& piece = layout.layoutParts[slot(placement_.selectedPart)];
     // A refused row leaves the ghost where it was.
     if (!feedback.refused || !ghost_)
-        ghost_ = LayoutRectangle{feedback.ghost.x, feedback.ghost.y, piece.length + 1.0,
-                                 piece.width + 1.0};
+        ghost_ =
+            SurfaceRect{feedback.ghost.x, feedback.ghost.y, piece.length + 1.0, piece.width + 1.0};
 }
 
 void LayoutSession::pan(double pixelX, double pixelY) {
@@ -155,7 +155,7 @@ LayoutOverlay LayoutSession::overlay() const {
         const double right = widestStockLength(layout) + highlightBeyondStocks;
         const double top = stockRow.top - highlightAroundRow;
         const double bottom = std::max<double>(stockRow.bottom, buttonsBottom) + highlightAroundRow;
-        overlay.rowHighlight = LayoutRectangle{left, top, right - left, bottom - top};
+        overlay.rowHighlight = SurfaceRect{left, top, right - left, bottom - top};
     }
     overlay.selectionLines = selectionLines_;
     overlay.collisionMarkers = placement_.collisionMarkers;

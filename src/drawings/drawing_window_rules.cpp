@@ -54,7 +54,7 @@ BoxSize nominalViewBox() {
     DrawingLayoutInput input;
     input.innerWidth = 1200 * twipsPerScreenPixel;
     input.innerHeight = 900 * twipsPerScreenPixel;
-    const TwipsRect top = layoutDrawingWindow(input)->top;
+    const SurfaceRect top = layoutDrawingWindow(input)->top;
     return {top.width, top.height};
 }
 

@@ -10,21 +10,10 @@
 
 #include "base/date_time.h"
 #include "drawings/drawing_views.h"
+#include "platform/surface.h"
 #include "work/part_record.h"
 
 namespace hozokko {
-
-// A rectangle of the window in twips.
-struct TwipsRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-
-    double right() const { return left + width; }
-    double bottom() const { return top + height; }
-    bool operator==(const TwipsRect&) const = default;
-};
 
 inline constexpr double twipsPerScreenPixel = 15;
 
@@ -39,13 +28,13 @@ struct DrawingLayoutInput {
 
 // Where the controls go: the tool strip over the whole width, the top view
 // above the front view, the side view right of the front view and the
-// drawing header above it, each view with its scroll bars.
+// drawing header above it, each view with its scroll bars; in window twips.
 struct DrawingLayout {
-    TwipsRect toolStrip;          // Picture4
-    TwipsRect top, front, side;   // Picture1, Picture2, Picture3
-    TwipsRect hScroll1, hScroll2; // under the top view, above the side view
-    TwipsRect vScroll1, vScroll2; // right of the top and of the front view
-    TwipsRect header;             // Frame1
+    SurfaceRect toolStrip;          // Picture4
+    SurfaceRect top, front, side;   // Picture1, Picture2, Picture3
+    SurfaceRect hScroll1, hScroll2; // under the top view, above the side view
+    SurfaceRect vScroll1, vScroll2; // right of the top and of the front view
+    SurfaceRect header;             // Frame1
 
     bool operator==(const DrawingLayout&) const = default;
 };

@@ -25,7 +25,7 @@ struct DrawCall {
     Font font;
     Colour textColour = blackColour;
     // The clip the call was drawn under; none when unclipped.
-    std::optional<DeviceRect> clip;
+    std::optional<SurfaceRect> clip;
 };
 
 // Text metric: a line is one em high (the font's points at the vertical

@@ -86,8 +86,8 @@ void Surface::clear() {
 void Surface::setClip(double left, double top, double width, double height) {
     const SurfacePoint a = toDevice(left, top);
     const SurfacePoint b = toDevice(left + width, top + height);
-    deviceClip_ = DeviceRect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                             std::abs(b.y - a.y)};
+    deviceClip_ = SurfaceRect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                              std::abs(b.y - a.y)};
     deviceClipChanged();
 }
 

@@ -39,14 +39,17 @@ struct DeviceSize {
     static DeviceSize fromPixels(double width, double height, double pixelsPerInch);
 };
 
-// A rectangle in device pixels.
-struct DeviceRect {
+// A rectangle by its left and top edge and its extent, in the units of
+// whoever holds it: device pixels, window twips, layout millimetres.
+struct SurfaceRect {
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
 
-    bool operator==(const DeviceRect&) const = default;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+    bool operator==(const SurfaceRect&) const = default;
 };
 
 // The user coordinates of the surface: its left and top edge and its extent.
@@ -149,7 +152,7 @@ public:
     // scale) until the clip is cleared: one view among several on a sheet.
     void setClip(double left, double top, double width, double height);
     void clearClip();
-    const std::optional<DeviceRect>& deviceClip() const { return deviceClip_; }
+    const std::optional<SurfaceRect>& deviceClip() const { return deviceClip_; }
 
     // Device pixels: what a backend provides.
     virtual void drawDeviceLine(const SurfacePoint& from, const SurfacePoint& to) = 0;
@@ -176,7 +179,7 @@ private:
     Font font_;
     Colour textColour_ = blackColour;
     Colour backColour_ = whiteColour;
-    std::optional<DeviceRect> deviceClip_;
+    std::optional<SurfaceRect> deviceClip_;
 };
 
 } // namespace hozokko

@@ -16,15 +16,15 @@ TEST(DrawingWindowRules, TheLayoutFollowsTheWindowInCellsOfFifteenTwips) {
     const auto layout = layoutDrawingWindow(input);
     ASSERT_TRUE(layout.has_value());
     // floor((15000 - 10 - 255) * 0.5 / 15) * 15 and floor((11000 - 510 - 750) * 0.5 / 15) * 15.
-    EXPECT_EQ(layout->top, (TwipsRect{10, 760, 7365, 4860}));
-    EXPECT_EQ(layout->hScroll1, (TwipsRect{10, 5620, 7365, 255}));
-    EXPECT_EQ(layout->front, (TwipsRect{10, 5875, 7365, 4860}));
-    EXPECT_EQ(layout->side, (TwipsRect{7630, 5875, 7365, 4860}));
-    EXPECT_EQ(layout->hScroll2, (TwipsRect{7630, 5620, 7365, 255}));
-    EXPECT_EQ(layout->vScroll1, (TwipsRect{7375, 760, 255, 4860}));
-    EXPECT_EQ(layout->vScroll2, (TwipsRect{7375, 5875, 255, 4860}));
-    EXPECT_EQ(layout->header, (TwipsRect{7630, 760, 7365, 4860}));
-    EXPECT_EQ(layout->toolStrip, (TwipsRect{0, 0, 15000, 750}));
+    EXPECT_EQ(layout->top, (SurfaceRect{10, 760, 7365, 4860}));
+    EXPECT_EQ(layout->hScroll1, (SurfaceRect{10, 5620, 7365, 255}));
+    EXPECT_EQ(layout->front, (SurfaceRect{10, 5875, 7365, 4860}));
+    EXPECT_EQ(layout->side, (SurfaceRect{7630, 5875, 7365, 4860}));
+    EXPECT_EQ(layout->hScroll2, (SurfaceRect{7630, 5620, 7365, 255}));
+    EXPECT_EQ(layout->vScroll1, (SurfaceRect{7375, 760, 255, 4860}));
+    EXPECT_EQ(layout->vScroll2, (SurfaceRect{7375, 5875, 255, 4860}));
+    EXPECT_EQ(layout->header, (SurfaceRect{7630, 760, 7365, 4860}));
+    EXPECT_EQ(layout->toolStrip, (SurfaceRect{0, 0, 15000, 750}));
 
     // Too small for the grid: the window keeps its layout.
     input.innerHeight = 1450;

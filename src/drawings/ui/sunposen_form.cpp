@@ -47,7 +47,7 @@ std::string str(const QString& text) {
     return text.toStdString();
 }
 
-QRect pixels(const TwipsRect& rect) {
+QRect pixels(const SurfaceRect& rect) {
     const auto px = [](double twips) { return static_cast<int>(twips / twipsPerScreenPixel); };
     return {px(rect.left), px(rect.top), px(rect.width), px(rect.height)};
 }

@@ -205,7 +205,7 @@ void PainterSurface::clearDevice() {
 }
 
 void PainterSurface::deviceClipChanged() {
-    if (const std::optional<DeviceRect>& clip = deviceClip())
+    if (const std::optional<SurfaceRect>& clip = deviceClip())
         painter_.setClipRect(QRectF(clip->left, clip->top, clip->width, clip->height));
     else
         painter_.setClipping(false);

@@ -31,10 +31,11 @@ struct Claim {
 
 // Claims the pixels [x, end) of a row where depth q (from `first`, stepping
 // by `step`) is nearer: writes their depth and owner. Counting the newly
-// covered pixels is only asked for where the tile's count is kept.
+// covered pixels is only asked for where the tile's count is kept. Pixels
+// up to rowEnd can be read and written back four at a time.
 template <bool Count>
 Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, int32_t end,
-               float first, float step, uint32_t id) {
+               int32_t rowEnd, float first, float step, uint32_t id) {
     const int32_t start = x;
     Claim claim;
 #if defined(__SSE2__)
@@ -50,10 +51,16 @@ Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, i
     // Pixels newly covered, counted per lane (a true lane is -1) and summed
     // after the loop.
     __m128i covered = _mm_setzero_si128();
-    for (; x + 4 <= end; x += 4, indexV = _mm_add_ps(indexV, four)) {
+    const __m128i laneIndex = _mm_setr_epi32(0, 1, 2, 3);
+    // The last, shorter group too (its other lanes left as they are), which
+    // also keeps the narrow spans of thin parts to one group.
+    for (; x < end && x + 4 <= rowEnd; x += 4, indexV = _mm_add_ps(indexV, four)) {
         const __m128 q = _mm_add_ps(firstV, _mm_mul_ps(stepV, indexV));
         const __m128 old = _mm_loadu_ps(depth + x);
-        const __m128 nearer = _mm_cmpgt_ps(q, old);
+        __m128 nearer = _mm_cmpgt_ps(q, old);
+        if (x + 4 > end)
+            nearer = _mm_and_ps(
+                nearer, _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_set1_epi32(end - x), laneIndex)));
         // Groups of four are mostly all hidden (drawn nearest first) or all
         // shown: neither needs the owners read.
         const int shown = _mm_movemask_ps(nearer);
@@ -331,13 +338,14 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
                     const size_t tile = tileRow + static_cast<size_t>(from / tileSize);
                     uint32_t* rowOwner = owner_.data() + ownerAt(y);
                     if (tileUncovered_[tile] >= 0) {
-                        const Claim c =
-                            claimRow<true>(rowDepth, rowOwner, from, until, q, dx.q, owner);
+                        const Claim c = claimRow<true>(rowDepth, rowOwner, from, until, stride_, q,
+                                                       dx.q, owner);
                         if (c.any) {
                             tileStale_[tile] = 1;
                             tileUncovered_[tile] -= c.covered;
                         }
-                    } else if (claimRow<false>(rowDepth, rowOwner, from, until, q, dx.q, owner)
+                    } else if (claimRow<false>(rowDepth, rowOwner, from, until, stride_, q, dx.q,
+                                               owner)
                                    .any) {
                         tileStale_[tile] = 1;
                     }

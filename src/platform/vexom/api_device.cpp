@@ -35,8 +35,7 @@ int32_t render(DeviceRecord* record) {
         return 0; // nothing to draw into (a minimised view)
     Projection p;
     projectionFor(record, p);
-    o.device->renderer->clear(*o.device, p, *o.scene);
-    o.device->renderer->draw(*o.device, p, *o.scene);
+    o.device->renderer->draw(*o.device, p, *o.scene, true);
     return 1;
 }
 

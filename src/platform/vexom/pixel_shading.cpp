@@ -105,6 +105,11 @@ template <bool DepthTest, bool Blend>
 [[gnu::always_inline]] inline bool shadeFour(const TextureView& t, const FourPixels& p,
                                              uint32_t* out, float* depth, bool depthWrite,
                                              __m128i lanes) {
+    // Four hidden pixels need no texels.
+    if constexpr (DepthTest)
+        if (_mm_movemask_ps(
+                _mm_and_ps(_mm_cmpgt_ps(p.q, _mm_loadu_ps(depth)), _mm_castsi128_ps(lanes))) == 0)
+            return false;
     const __m128i maskX = _mm_set1_epi32(t.maskX), maskY = _mm_set1_epi32(t.maskY);
     const __m128i one = _mm_set1_epi32(1), seven = _mm_set1_epi32(127);
     const __m128i x0 = _mm_srai_epi32(p.u, 16), y0 = _mm_srai_epi32(p.v, 16);

@@ -24,22 +24,18 @@ using namespace raster;
 
 namespace {
 
-// Set bits of a four-lane mask (the library's count is a call without the
-// processor's own instruction).
-inline int32_t maskBits(unsigned mask) {
-    static constexpr int8_t bits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-    return bits[mask & 15];
-}
-
 struct Claim {
     bool any = false;    // some pixel was claimed
     int32_t covered = 0; // of them, pixels nothing had been drawn in before
 };
 
 // Claims the pixels [x, end) of a row where depth q (from `first`, stepping
-// by `step`) is nearer: writes their depth and owner.
+// by `step`) is nearer: writes their depth and owner. Counting the newly
+// covered pixels is only asked for where the tile's count is kept. Pixels
+// up to rowEnd can be read and written back four at a time.
+template <bool Count>
 Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, int32_t end,
-               float first, float step, uint32_t id) {
+               int32_t rowEnd, float first, float step, uint32_t id) {
     const int32_t start = x;
     Claim claim;
 #if defined(__SSE2__)
@@ -51,33 +47,52 @@ Claim claimRow(float* __restrict depth, uint32_t* __restrict owner, int32_t x, i
     const __m128 empty = _mm_setzero_ps();
     __m128 indexV = _mm_setr_ps(0, 1, 2, 3);
     const __m128 four = _mm_set1_ps(4);
-    __m128 any = _mm_setzero_ps();
+    int any = 0;
     // Pixels newly covered, counted per lane (a true lane is -1) and summed
     // after the loop.
     __m128i covered = _mm_setzero_si128();
-    // No branch on the comparison: hidden and shown pixels mix unpredictably.
-    for (; x + 4 <= end; x += 4, indexV = _mm_add_ps(indexV, four)) {
+    const __m128i laneIndex = _mm_setr_epi32(0, 1, 2, 3);
+    // The last, shorter group too (its other lanes left as they are), which
+    // also keeps the narrow spans of thin parts to one group.
+    for (; x < end && x + 4 <= rowEnd; x += 4, indexV = _mm_add_ps(indexV, four)) {
         const __m128 q = _mm_add_ps(firstV, _mm_mul_ps(stepV, indexV));
         const __m128 old = _mm_loadu_ps(depth + x);
-        const __m128 nearer = _mm_cmpgt_ps(q, old);
-        any = _mm_or_ps(any, nearer);
-        covered =
-            _mm_sub_epi32(covered, _mm_castps_si128(_mm_and_ps(nearer, _mm_cmpeq_ps(old, empty))));
+        __m128 nearer = _mm_cmpgt_ps(q, old);
+        if (x + 4 > end)
+            nearer = _mm_and_ps(
+                nearer, _mm_castsi128_ps(_mm_cmpgt_epi32(_mm_set1_epi32(end - x), laneIndex)));
+        // Groups of four are mostly all hidden (drawn nearest first) or all
+        // shown: neither needs the owners read.
+        const int shown = _mm_movemask_ps(nearer);
+        if (shown == 0)
+            continue;
+        any |= shown;
+        if constexpr (Count)
+            covered = _mm_sub_epi32(covered,
+                                    _mm_castps_si128(_mm_and_ps(nearer, _mm_cmpeq_ps(old, empty))));
+        __m128i* ownerAt = reinterpret_cast<__m128i*>(owner + x);
+        if (shown == 0xF) {
+            _mm_storeu_ps(depth + x, q);
+            _mm_storeu_si128(ownerAt, idV);
+            continue;
+        }
         _mm_storeu_ps(depth + x, _mm_or_ps(_mm_and_ps(nearer, q), _mm_andnot_ps(nearer, old)));
         const __m128i mask = _mm_castps_si128(nearer);
-        __m128i* ownerAt = reinterpret_cast<__m128i*>(owner + x);
         _mm_storeu_si128(ownerAt, _mm_or_si128(_mm_and_si128(mask, idV),
                                                _mm_andnot_si128(mask, _mm_loadu_si128(ownerAt))));
     }
-    claim.any = _mm_movemask_ps(any) != 0;
-    alignas(16) int32_t counts[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(counts), covered);
-    claim.covered += counts[0] + counts[1] + counts[2] + counts[3];
+    claim.any = any != 0;
+    if constexpr (Count) {
+        alignas(16) int32_t counts[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(counts), covered);
+        claim.covered += counts[0] + counts[1] + counts[2] + counts[3];
+    }
 #endif
     for (; x < end; ++x) {
         const float q = first + step * static_cast<float>(x - start);
         if (q > depth[x]) {
-            claim.covered += depth[x] == 0 ? 1 : 0;
+            if constexpr (Count)
+                claim.covered += depth[x] == 0 ? 1 : 0;
             depth[x] = q;
             owner[x] = id;
             claim.any = true;
@@ -146,14 +161,19 @@ bool Rasterizer::tileHides(int32_t tx, int32_t ty, float q, bool measure) {
 #if defined(__SSE2__)
         __m128 least = _mm_set1_ps(farthest);
         const __m128 empty = _mm_setzero_ps();
+        // Background pixels counted per lane (a true lane is -1).
+        __m128i background = _mm_setzero_si128();
         for (; x + 4 <= x1; x += 4) {
             const __m128 d = _mm_loadu_ps(row + x);
             least = _mm_min_ps(least, d);
-            uncovered += maskBits(static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(d, empty))));
+            background = _mm_sub_epi32(background, _mm_castps_si128(_mm_cmpeq_ps(d, empty)));
         }
         alignas(16) float lanes[4];
         _mm_store_ps(lanes, least);
         farthest = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+        alignas(16) int32_t counts[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(counts), background);
+        uncovered += counts[0] + counts[1] + counts[2] + counts[3];
 #endif
         for (; x < x1; ++x) {
             farthest = std::min(farthest, row[x]);
@@ -315,13 +335,19 @@ void Rasterizer::triangle(const RasterVertex& v0, const RasterVertex& v1, const 
                     const int32_t until = std::min(to, (from / tileSize + 1) * tileSize);
                     const float q =
                         a0.q + dx.q * (static_cast<float>(from) + 0.5f - v0.x) + dy.q * fy;
-                    const Claim c =
-                        claimRow(rowDepth, owner_.data() + ownerAt(y), from, until, q, dx.q, owner);
-                    if (c.any) {
-                        const size_t tile = tileRow + static_cast<size_t>(from / tileSize);
-                        tileStale_[tile] = 1;
-                        if (tileUncovered_[tile] >= 0)
+                    const size_t tile = tileRow + static_cast<size_t>(from / tileSize);
+                    uint32_t* rowOwner = owner_.data() + ownerAt(y);
+                    if (tileUncovered_[tile] >= 0) {
+                        const Claim c = claimRow<true>(rowDepth, rowOwner, from, until, stride_, q,
+                                                       dx.q, owner);
+                        if (c.any) {
+                            tileStale_[tile] = 1;
                             tileUncovered_[tile] -= c.covered;
+                        }
+                    } else if (claimRow<false>(rowDepth, rowOwner, from, until, stride_, q, dx.q,
+                                               owner)
+                                   .any) {
+                        tileStale_[tile] = 1;
                     }
                     from = until;
                 }

@@ -38,11 +38,16 @@ void setRenderBanding(int32_t threads, int32_t bandRows) {
 }
 
 void Renderer::clear(DeviceObject& device, const Projection& p, const FrameObject& scene) {
+    clearRows(device, p, scene, p.y0, p.y1);
+}
+
+void Renderer::clearRows(DeviceObject& device, const Projection& p, const FrameObject& scene,
+                         int32_t y0, int32_t y1) {
     RgbaImage& image = device.view->image;
     const uint32_t background = packColour(scene.background);
     const RgbaImage* picture = scene.backgroundImage ? &scene.backgroundImage->image() : nullptr;
     const int32_t width = p.x1 - p.x0, height = p.y1 - p.y0;
-    for (int32_t y = p.y0; y < p.y1; ++y) {
+    for (int32_t y = y0; y < y1; ++y) {
         uint32_t* row = image.pixels.data() + static_cast<size_t>(y) * image.width;
         float* depth = device.depth.data() + static_cast<size_t>(y) * image.width;
         std::fill(depth + p.x0, depth + p.x1, 0.0f);
@@ -60,7 +65,8 @@ void Renderer::clear(DeviceObject& device, const Projection& p, const FrameObjec
     }
 }
 
-void Renderer::draw(DeviceObject& device, const Projection& p, FrameObject& scene) {
+void Renderer::draw(DeviceObject& device, const Projection& p, FrameObject& scene,
+                    bool clearFirst) {
     RgbaImage& image = device.view->image;
     target_ = {image.pixels.data(), device.depth.data(), image.width, image.height};
     projection_ = p;
@@ -120,6 +126,9 @@ void Renderer::draw(DeviceObject& device, const Projection& p, FrameObject& scen
         for (int32_t band = next++; band < bands; band = next++) {
             const int32_t y0 = std::max(p.y0, (first + band) * rows);
             const int32_t y1 = std::min(p.y1, (first + band + 1) * rows);
+            // Each band clears its own rows, so clearing is shared out too.
+            if (clearFirst)
+                clearRows(device, p, scene, y0, y1);
             drawBand(rasters_[static_cast<size_t>(band)], y0, y1);
         }
     };

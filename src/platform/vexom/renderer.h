@@ -28,8 +28,10 @@ class Renderer {
 public:
     // Fills the viewport with the scene's background and resets its depth.
     void clear(DeviceObject& device, const Projection& projection, const FrameObject& scene);
-    // Draws the scene (the caller clears first).
-    void draw(DeviceObject& device, const Projection& projection, FrameObject& scene);
+    // Draws the scene, clearing the viewport first when asked (else the
+    // caller clears first).
+    void draw(DeviceObject& device, const Projection& projection, FrameObject& scene,
+              bool clearFirst = false);
 
 private:
     struct ClipVertex {
@@ -50,6 +52,8 @@ private:
         RasterStyle style;
     };
 
+    void clearRows(DeviceObject& device, const Projection& projection, const FrameObject& scene,
+                   int32_t y0, int32_t y1);
     void drawInstance(const VisualInstance& instance, int32_t order);
     void emitFace(std::vector<ClipVertex>& polygon, const RasterStyle& style, int32_t fill,
                   bool transparent, int32_t order);

@@ -93,9 +93,9 @@ void sortWorks(std::vector<std::string>& works) {
     });
 }
 
-} // namespace
-
-std::vector<std::string> listAllWorks(const fs::path& folder) {
+// The sorted names of the regular files in `folder` that `wanted` accepts.
+template <typename Wanted>
+std::vector<std::string> listWorks(const fs::path& folder, const Wanted& wanted) {
     std::vector<std::string> works;
     if (folder.empty())
         return works;
@@ -106,31 +106,25 @@ std::vector<std::string> listAllWorks(const fs::path& folder) {
         if (!entry->is_regular_file(typeError))
             continue;
         std::string name = entry->path().filename().string();
-        // A bare ".dtz" has no name to show or to open.
-        if (name.size() > 4 &&
-            (endsWithIgnoringCase(name, ".dtz") || endsWithIgnoringCase(name, ".dtf")))
+        if (wanted(name))
             works.push_back(std::move(name));
     }
     sortWorks(works);
     return works;
 }
 
+} // namespace
+
+std::vector<std::string> listAllWorks(const fs::path& folder) {
+    return listWorks(folder, [](const std::string& name) {
+        // A bare ".dtz" has no name to show or to open.
+        return name.size() > 4 &&
+               (endsWithIgnoringCase(name, ".dtz") || endsWithIgnoringCase(name, ".dtf"));
+    });
+}
+
 std::vector<std::string> listCategoryWorks(const fs::path& folder, std::string_view tag) {
-    std::vector<std::string> works;
-    if (folder.empty())
-        return works;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code typeError;
-        if (!entry->is_regular_file(typeError))
-            continue;
-        std::string name = entry->path().filename().string();
-        if (matchesCategory(name, tag))
-            works.push_back(std::move(name));
-    }
-    sortWorks(works);
-    return works;
+    return listWorks(folder, [tag](const std::string& name) { return matchesCategory(name, tag); });
 }
 
 bool isNewWork(const SampleState& samples, std::string_view fileName) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "application/open_work.h"
 #include "design/scene_hooks.h"
@@ -30,6 +31,22 @@ protected:
                     std::max(high.z, p.corners[k].z)};
         }
         return {high.x - low.x, high.y - low.y, high.z - low.z};
+    }
+
+    // Opens a shipped sample with its rules into a 320 x 240 view, the
+    // data folders under a temporary folder of its own.
+    void openSample(const std::string& name) {
+        const auto data = std::filesystem::path(::testing::TempDir()) / ("scene-" + name);
+        std::filesystem::create_directories(data);
+        state.shell.settings.systemDataPath = data.string();
+        state.shell.settings.materialDataPath = data.string();
+        scene->setViewSize(320, 240);
+        OpenWorkRequest request;
+        request.folder = HOZOKKO_DEFAULT_DATA_DIR "/samples";
+        request.fileName = name;
+        request.rulesFile = request.folder + "/def/" + name + "._";
+        const OpenWorkResult result = openWork(state, request, makeOpenWorkHooks(*scene));
+        ASSERT_TRUE(result.ok()) << result.error;
     }
 };
 
@@ -124,17 +141,7 @@ TEST_F(SceneBuilder, QuickRebuildGivesTheCornersOfTheFullBuild) {
 // After a size change and back the work looks exactly as it did when opened:
 // each part keeps its own material's colour, texture and material.
 TEST_F(SceneBuilder, ResizedAwayAndBackTheWorkLooksAsOpened) {
-    const auto data = std::filesystem::path(::testing::TempDir()) / "scene-resize-back";
-    std::filesystem::create_directories(data);
-    state.shell.settings.systemDataPath = data.string();
-    state.shell.settings.materialDataPath = data.string();
-    scene->setViewSize(320, 240);
-    OpenWorkRequest request;
-    request.folder = HOZOKKO_DEFAULT_DATA_DIR "/samples";
-    request.fileName = "TB_desk.dtz";
-    request.rulesFile = request.folder + "/def/TB_desk.dtz._";
-    const OpenWorkResult result = openWork(state, request, makeOpenWorkHooks(*scene));
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_NO_FATAL_FAILURE(openSample("TB_desk.dtz"));
     ASSERT_TRUE(scene->render());
     const RgbaImage opened = scene->image();
     const SceneHooks hooks = makeSceneHooks(*scene);
@@ -155,17 +162,7 @@ TEST_F(SceneBuilder, ResizedAwayAndBackTheWorkLooksAsOpened) {
 // Size steps build only what changed and move what only moved: the scene
 // after them has the corners and the picture of a scene built anew.
 TEST_F(SceneBuilder, StepsGiveTheSceneOfAFreshBuild) {
-    const auto data = std::filesystem::path(::testing::TempDir()) / "scene-steps";
-    std::filesystem::create_directories(data);
-    state.shell.settings.systemDataPath = data.string();
-    state.shell.settings.materialDataPath = data.string();
-    scene->setViewSize(320, 240);
-    OpenWorkRequest request;
-    request.folder = HOZOKKO_DEFAULT_DATA_DIR "/samples";
-    request.fileName = "ST_bookshelf.dtz";
-    request.rulesFile = request.folder + "/def/ST_bookshelf.dtz._";
-    const OpenWorkResult result = openWork(state, request, makeOpenWorkHooks(*scene));
-    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_NO_FATAL_FAILURE(openSample("ST_bookshelf.dtz"));
     const SceneHooks hooks = makeSceneHooks(*scene);
     for (const auto& [direction, change] :
          {std::pair{ruleW, 370}, {ruleH, -1230}, {ruleW, 10}, {ruleD, 250}, {ruleH, 10}}) {
